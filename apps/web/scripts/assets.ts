@@ -1,0 +1,11 @@
+// Builds every generated asset of the web build into public/. Each step
+// decides for itself whether its sources changed since its last output.
+type Step = { name: string; run: () => Promise<void> | void };
+
+const steps: Step[] = [];
+
+for (const step of steps) {
+  const started = performance.now();
+  await step.run();
+  console.log(`assets: ${step.name} (${Math.round(performance.now() - started)} ms)`);
+}

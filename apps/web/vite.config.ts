@@ -1,0 +1,19 @@
+import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+import { fileURLToPath } from "node:url";
+
+const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
+
+// The start page lives in public/ beside the files served as they are, so
+// public/ is both the HTML root and the folder copied verbatim.
+export default defineConfig({
+  root: here("./public"),
+  publicDir: here("./public"),
+  plugins: [react()],
+  build: {
+    outDir: here("./dist"),
+    emptyOutDir: true,
+    target: "es2022",
+  },
+  server: { fs: { allow: [here(".")] } },
+});
