@@ -1,3 +1,4 @@
+/// <reference types="vitest/config" />
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import { fileURLToPath } from "node:url";
@@ -16,4 +17,10 @@ export default defineConfig({
     target: "es2022",
   },
   server: { fs: { allow: [here(".")] } },
+  preview: { port: 4317, strictPort: true },
+  test: {
+    root: here("."),
+    include: ["src/**/*.test.{ts,tsx}", "scripts/**/*.test.ts", "tests/unit/**/*.test.{ts,tsx}"],
+    environment: "node",
+  },
 });
