@@ -1,0 +1,100 @@
+import { execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+import { toCyrillic } from "./translit.ts";
+
+describe("toCyrillic", () => {
+  it.each([
+    // plain letters, q/x/h
+    ["qoidalar", "қоидалар"],
+    ["xavfsizlik", "хавфсизлик"],
+    ["harakat", "ҳаракат"],
+    // oʻ and gʻ with every apostrophe variant
+    ["oʻng", "ўнг"],
+    ["o‘ng", "ўнг"],
+    ["o’ng", "ўнг"],
+    ["o'ng", "ўнг"],
+    ["o`ng", "ўнг"],
+    ["togʻ", "тоғ"],
+    ["bog'da", "боғда"],
+    ["yoʻl", "йўл"],
+    ["boʻyicha", "бўйича"],
+    ["qoʻyish", "қўйиш"],
+    // tutuq belgisi
+    ["maʼno", "маъно"],
+    ["san'at", "санъат"],
+    ["eʼlon", "эълон"],
+    ["meʼyor", "меъёр"],
+    ["sheʼr", "шеър"],
+    ["Isʼhoq", "Исҳоқ"],
+    // sh, ch, ng
+    ["shahar", "шаҳар"],
+    ["choʻl", "чўл"],
+    ["keng", "кенг"],
+    // ya yo yu ye
+    ["yangi", "янги"],
+    ["yoz", "ёз"],
+    ["yuk", "юк"],
+    ["yer", "ер"],
+    ["poyezd", "поезд"],
+    ["dunyo", "дунё"],
+    ["ayol", "аёл"],
+    ["kelyapti", "келяпти"],
+    ["obyekt", "объект"],
+    ["qiyin", "қийин"],
+    ["bayram", "байрам"],
+    // e by position
+    ["eng", "энг"],
+    ["aeroport", "аэропорт"],
+    ["tez", "тез"],
+    // ts and ц
+    ["ketsa", "кетса"],
+    ["politsiya", "полиция"],
+    ["ekspluatatsiya", "эксплуатация"],
+    ["konstruksiya", "конструкция"],
+    ["koeffitsiyent", "коэффициент"],
+    ["tsement", "цемент"],
+    ["mototsikl", "мотоцикл"],
+    ["pritsep", "прицеп"],
+    ["stansiyasi", "станцияси"],
+    // soft sign in loanwords, kept only at the end of the stem
+    ["avtomobil", "автомобиль"],
+    ["avtomobillar", "автомобиллар"],
+    ["dvigatel", "двигатель"],
+    ["asfalt", "асфальт"],
+    ["fevraldagi", "февралдаги"],
+    ["oktabr", "октябрь"],
+    ["kompyuter", "компьютер"],
+    ["signal", "сигнал"],
+    ["akkumulyator", "аккумулятор"],
+    // capitals
+    ["Shahar", "Шаҳар"],
+    ["SHAHAR", "ШАҲАР"],
+    ["Choʻl", "Чўл"],
+    ["Yoʻl", "Йўл"],
+    ["YOʻL", "ЙЎЛ"],
+    ["Yer", "Ер"],
+    ["Eʼtibor", "Эътибор"],
+    ["Avtomobil", "Автомобиль"],
+    ["Oʻzbekiston", "Ўзбекистон"],
+    ["Gʻildirak", "Ғилдирак"],
+    ["YHQ", "ЙҲҚ"],
+    ["YAIM", "ЯИМ"],
+  ])("%s → %s", (latn, cyrl) => {
+    expect(toCyrillic(latn)).toBe(cyrl);
+  });
+
+  it("keeps digits, punctuation, quotes and spaces", () => {
+    expect(toCyrillic("3.24-belgi: «Tezlikni 40 km/soat gacha cheklash» (YHQ 5.1-band).")).toBe(
+      "3.24-белги: «Тезликни 40 км/соат гача чеклаш» (ЙҲҚ 5.1-банд).",
+    );
+    expect(toCyrillic("\"Stop\" va 'Avto' — ha, yoʻq?")).toBe("\"Стоп\" ва 'Авто' — ҳа, йўқ?");
+    expect(toCyrillic("‘Toʻxtash’ taqiqlangan")).toBe("‘Тўхташ’ тақиқланган");
+  });
+
+  it("works as a filter from stdin to stdout, line by line", () => {
+    const script = fileURLToPath(new URL("./translit.ts", import.meta.url));
+    const out = execFileSync("npx", ["tsx", script], { input: "Yoʻl belgisi\nTezlik 60 km/soat\n", encoding: "utf8" });
+    expect(out).toBe("Йўл белгиси\nТезлик 60 км/соат\n");
+  });
+});
