@@ -1,0 +1,139 @@
+import type { Point } from "../course/geometry.ts";
+import { carOffsets } from "./spec.ts";
+import { carCentre, carCorners, type CarState, type Controls } from "./state.ts";
+import { stepCar, type GroundHeight } from "./step.ts";
+
+export interface Tree extends Point {
+  size: number;
+}
+
+export interface ObstacleRect {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
+/** What the car cannot drive through: the scenery's trees, parked cars and the exam centre. */
+export interface Obstacles {
+  trees: readonly Tree[];
+  /** Centres of parked cars of the learner car's size, standing lengthwise north–south. */
+  parkedCars: readonly Point[];
+  building: ObstacleRect | null;
+}
+
+/** The obstacles with the trees filed in 10 m cells, built once per scenery. */
+export interface ObstacleIndex {
+  trees: ReadonlyMap<string, readonly Tree[]>;
+  parkedCars: readonly Point[];
+  building: ObstacleRect | null;
+}
+
+const cell = 10;
+const cellKey = (cx: number, cy: number) => `${cx},${cy}`;
+
+export function indexObstacles(obstacles: Obstacles): ObstacleIndex {
+  const trees = new Map<string, Tree[]>();
+  for (const tree of obstacles.trees) {
+    const key = cellKey(Math.floor(tree.x / cell), Math.floor(tree.y / cell));
+    const list = trees.get(key);
+    if (list) list.push(tree);
+    else trees.set(key, [tree]);
+  }
+  return { trees, parkedCars: obstacles.parkedCars, building: obstacles.building };
+}
+
+export const noObstacles: ObstacleIndex = indexObstacles({ trees: [], parkedCars: [], building: null });
+
+export interface Box {
+  centre: Point;
+  /** Unit vector along the length. */
+  ux: number;
+  uy: number;
+  halfLength: number;
+  halfWidth: number;
+}
+
+/** Distance from a point to a box outside it; inside it, minus the depth (so "closer than r" covers inside). */
+export function signedBoxDistance(p: Point, box: Box): number {
+  const dx = p.x - box.centre.x;
+  const dy = p.y - box.centre.y;
+  const s = Math.abs(dx * box.ux + dy * box.uy) - box.halfLength;
+  const q = Math.abs(dx * box.uy - dy * box.ux) - box.halfWidth;
+  if (s <= 0 && q <= 0) return Math.max(s, q);
+  return Math.hypot(Math.max(s, 0), Math.max(q, 0));
+}
+
+function insideBox(p: Point, box: Box): boolean {
+  const dx = p.x - box.centre.x;
+  const dy = p.y - box.centre.y;
+  return Math.abs(dx * box.ux + dy * box.uy) <= box.halfLength && Math.abs(dx * box.uy - dy * box.ux) <= box.halfWidth;
+}
+
+export function carBox(car: CarState): Box {
+  return {
+    centre: carCentre(car),
+    ux: Math.cos(car.heading),
+    uy: Math.sin(car.heading),
+    halfLength: carOffsets.halfLength,
+    halfWidth: carOffsets.halfWidth,
+  };
+}
+
+function boxCorners(box: Box): Point[] {
+  const { centre: c, ux, uy, halfLength: l, halfWidth: w } = box;
+  return [
+    { x: c.x + ux * l - uy * w, y: c.y + uy * l + ux * w },
+    { x: c.x + ux * l + uy * w, y: c.y + uy * l - ux * w },
+    { x: c.x - ux * l + uy * w, y: c.y - uy * l - ux * w },
+    { x: c.x - ux * l - uy * w, y: c.y - uy * l + ux * w },
+  ];
+}
+
+/** Whether the car in this pose touches any obstacle. */
+export function hitsObstacle(car: CarState, obstacles: ObstacleIndex): boolean {
+  const box = carBox(car);
+  const c = box.centre;
+  const cx = Math.floor(c.x / cell);
+  const cy = Math.floor(c.y / cell);
+  for (let i = -1; i <= 1; i++) {
+    for (let j = -1; j <= 1; j++) {
+      for (const tree of obstacles.trees.get(cellKey(cx + i, cy + j)) ?? []) {
+        if (signedBoxDistance(tree, box) < 0.25 * tree.size) return true;
+      }
+    }
+  }
+  let corners: Point[] | null = null;
+  for (const parked of obstacles.parkedCars) {
+    if (Math.abs(parked.x - c.x) > 6 || Math.abs(parked.y - c.y) > 6) continue;
+    const other: Box = { centre: parked, ux: 0, uy: 1, halfLength: box.halfLength, halfWidth: box.halfWidth };
+    corners ??= carCorners(car);
+    if (corners.some((p) => insideBox(p, other)) || boxCorners(other).some((p) => insideBox(p, box))) return true;
+  }
+  const b = obstacles.building;
+  if (b && c.x > b.x0 - 4 && c.x < b.x1 + 4 && c.y > b.y0 - 4 && c.y < b.y1 + 4) {
+    corners ??= carCorners(car);
+    if (corners.some((p) => p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1)) return true;
+  }
+  return false;
+}
+
+/**
+ * Steps the car and undoes the step when it drove into an obstacle from clear
+ * space; a car already in contact moves normally so it can always back out.
+ * Returns whether the blocked step counts as a bump (faster than 1 m/s).
+ */
+export function stepWithCollision(
+  car: CarState,
+  controls: Controls,
+  dt: number,
+  groundHeight: GroundHeight,
+  obstacles: ObstacleIndex,
+): boolean {
+  const before = { ...car };
+  const clear = !hitsObstacle(car, obstacles);
+  stepCar(car, controls, dt, groundHeight);
+  if (!clear || car.speed === 0 || !hitsObstacle(car, obstacles)) return false;
+  Object.assign(car, before, { speed: 0 });
+  return Math.abs(before.speed) > 1;
+}
