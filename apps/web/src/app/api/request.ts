@@ -1,0 +1,27 @@
+import type { HttpMethod } from "./offlineApi";
+
+export { ApiError } from "./error";
+
+export interface ApiRequestOptions {
+  /** Default `GET`; passed on as written (the router's routes are upper case). */
+  method?: HttpMethod | (string & {});
+  /** The request body as a value. */
+  json?: unknown;
+  /** Accepted for the web edition's callers and ignored: the router reads only path, method and `json`. */
+  body?: unknown;
+  headers?: unknown;
+}
+
+type Router = typeof import("./offlineApi");
+
+let router: Promise<Router> | null = null;
+
+/**
+ * The page's one request function. Every request is answered inside the page
+ * by the offline router, which is its own script loaded on the first call.
+ * Rejects with an `ApiError`, or with the bank loader's plain error.
+ */
+export async function apiRequest<T = unknown>(path: string, options: ApiRequestOptions = {}): Promise<T> {
+  const { offlineApi } = await (router ??= import("./offlineApi"));
+  return (await offlineApi(path, options.method ?? "GET", options.json)) as T;
+}

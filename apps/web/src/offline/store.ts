@@ -1,0 +1,175 @@
+import type { OfflineStoreRecord, QuizSessionRecord, StoredUser, UserView } from "./types";
+
+export const STORE_KEY = "velorin.offline.v1";
+export const FINISHED_SESSION_LIMIT = 300;
+
+/** The part of local storage the store uses; either call may throw. */
+export interface StorageLike {
+  getItem(key: string): string | null;
+  setItem(key: string, value: string): void;
+}
+
+export function defaultUser(): StoredUser {
+  return { firstName: "O'quvchi", locale: "uz-Latn", currentStreak: 0, longestStreak: 0, lastActiveDate: null };
+}
+
+export function defaultRecord(): OfflineStoreRecord {
+  return { user: defaultUser(), sessions: {}, stats: {}, bookmarks: [] };
+}
+
+export interface OfflineStore {
+  /** The current record: read from storage on the first call, then from memory. */
+  loadStore(): OfflineStoreRecord;
+  /** Prunes finished sessions, makes the record current and writes it; a failed write is ignored. */
+  saveStore(record: OfflineStoreRecord): void;
+}
+
+export function createOfflineStore(storage: StorageLike, key: string = STORE_KEY): OfflineStore {
+  let current: OfflineStoreRecord | null = null;
+  return {
+    loadStore() {
+      return (current ??= readRecord(storage, key));
+    },
+    saveStore(record) {
+      current = pruneSessions(record);
+      try {
+        storage.setItem(key, JSON.stringify(current));
+      } catch {
+        // Full or unavailable storage: this run goes on from memory.
+      }
+    },
+  };
+}
+
+export function isPlainRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+export function isPositiveWhole(value: unknown): value is number {
+  return Number.isSafeInteger(value) && (value as number) > 0;
+}
+
+// A stored field replaces its default only when it has the right type, so
+// hand-edited or damaged storage can never lock the learner out.
+const storedFieldChecks: { [K in keyof OfflineStoreRecord]: (value: unknown) => boolean } = {
+  user: isPlainRecord,
+  sessions: isPlainRecord,
+  stats: isPlainRecord,
+  bookmarks: (value) => Array.isArray(value) && value.every((id) => Number.isSafeInteger(id)),
+};
+
+function readRecord(storage: StorageLike, key: string): OfflineStoreRecord {
+  const record = defaultRecord();
+  let stored: unknown;
+  try {
+    const text = storage.getItem(key);
+    if (text === null) return record;
+    stored = JSON.parse(text);
+  } catch {
+    return record;
+  }
+  if (!isPlainRecord(stored)) return record;
+  for (const field of Object.keys(storedFieldChecks) as (keyof OfflineStoreRecord)[]) {
+    if (Object.hasOwn(stored, field) && storedFieldChecks[field](stored[field])) {
+      (record as unknown as Record<string, unknown>)[field] = stored[field];
+    }
+  }
+  return record;
+}
+
+/** The session stored under `id`, if any: only the record's own entries count. */
+export function findSession(record: OfflineStoreRecord, id: string): QuizSessionRecord | undefined {
+  if (!Object.hasOwn(record.sessions, id)) return undefined;
+  const session = record.sessions[id];
+  return isPlainRecord(session) ? session : undefined;
+}
+
+/** Every stored session that is a record at all. */
+export function sessionList(record: OfflineStoreRecord): QuizSessionRecord[] {
+  return Object.values(record.sessions).filter(isPlainRecord);
+}
+
+function isFinished(session: QuizSessionRecord): boolean {
+  return session.finishedAt !== null && session.finishedAt !== undefined;
+}
+
+function pruneSessions(record: OfflineStoreRecord): OfflineStoreRecord {
+  const finished = Object.entries(record.sessions).filter(([, s]) => isPlainRecord(s) && isFinished(s));
+  if (finished.length <= FINISHED_SESSION_LIMIT) return record;
+  finished.sort(([, a], [, b]) => compareNewestFirst(a.finishedAt!, b.finishedAt!));
+  const sessions = { ...record.sessions };
+  for (const [id] of finished.slice(FINISHED_SESSION_LIMIT)) delete sessions[id];
+  return { ...record, sessions };
+}
+
+function compareNewestFirst(a: string, b: string): number {
+  return a < b ? 1 : a > b ? -1 : 0;
+}
+
+// ---- Local days and the streak (UTC+5, no daylight saving) ----
+
+const LOCAL_OFFSET_MS = 5 * 60 * 60 * 1000;
+const DAY_MS = 24 * 60 * 60 * 1000;
+
+/** YYYY-MM-DD of the instant in the examination country's time. */
+export function localDay(epochMs: number): string {
+  return new Date(epochMs + LOCAL_OFFSET_MS).toISOString().slice(0, 10);
+}
+
+/** The streak fields as stored, with defaults standing in for missing or ill-typed values. */
+function streakOf(user: StoredUser): Pick<StoredUser, "currentStreak" | "longestStreak" | "lastActiveDate"> {
+  const whole = (value: unknown) => (Number.isSafeInteger(value) ? (value as number) : 0);
+  return {
+    currentStreak: whole(user.currentStreak),
+    longestStreak: whole(user.longestStreak),
+    lastActiveDate: typeof user.lastActiveDate === "string" ? user.lastActiveDate : null,
+  };
+}
+
+export function displayedStreak(user: StoredUser, nowMs: number): number {
+  const { currentStreak, lastActiveDate } = streakOf(user);
+  if (lastActiveDate === localDay(nowMs) || lastActiveDate === localDay(nowMs - DAY_MS)) return currentStreak;
+  return 0;
+}
+
+/** The user after an answer at `nowMs`: one step per new local day, reset after a missed day. */
+export function updateStreak(user: StoredUser, nowMs: number): StoredUser {
+  const streak = streakOf(user);
+  const today = localDay(nowMs);
+  if (streak.lastActiveDate === today) return user;
+  const currentStreak = streak.lastActiveDate === localDay(nowMs - DAY_MS) ? streak.currentStreak + 1 : 1;
+  return {
+    ...user,
+    currentStreak,
+    longestStreak: Math.max(streak.longestStreak, currentStreak),
+    lastActiveDate: today,
+  };
+}
+
+export function userView(user: StoredUser, nowMs: number): UserView {
+  return {
+    id: "offline",
+    telegramId: 0,
+    firstName: typeof user.firstName === "string" ? user.firstName : defaultUser().firstName,
+    lastName: null,
+    username: null,
+    locale: user.locale,
+    examDate: null,
+    currentStreak: displayedStreak(user, nowMs),
+    longestStreak: streakOf(user).longestStreak,
+  };
+}
+
+// ---- Changes, each a new record built from the current one ----
+
+export function withLocale(record: OfflineStoreRecord, locale: unknown): OfflineStoreRecord {
+  return { ...record, user: { ...record.user, locale: locale as StoredUser["locale"] } };
+}
+
+export function withBookmark(record: OfflineStoreRecord, questionId: number): OfflineStoreRecord {
+  return { ...record, bookmarks: [questionId, ...record.bookmarks.filter((id) => id !== questionId)] };
+}
+
+export function withoutBookmark(record: OfflineStoreRecord, questionId: number): OfflineStoreRecord {
+  return { ...record, bookmarks: record.bookmarks.filter((id) => id !== questionId) };
+}
