@@ -43,9 +43,11 @@ export function createOfflineApi({ loadBank, store, env }: OfflineApiDeps): Offl
     switch (`${method} /${segments.slice(1).join("/")}`) {
       case "GET /me":
         return me();
-      case "PATCH /me":
-        store.saveStore(withLocale(store.loadStore(), recordOf(body).locale));
+      case "PATCH /me": {
+        const patch = recordOf(body);
+        if (Object.hasOwn(patch, "locale")) store.saveStore(withLocale(store.loadStore(), patch.locale));
         return me();
+      }
       case "GET /tickets":
         return { tickets: ticketList(bank, store.loadStore()) };
       case "GET /topics":
