@@ -4,6 +4,9 @@ import type { CarState, Controls } from "./state.ts";
 
 export const gravity = 9.81;
 
+/** Reverse pulls with this share of first gear's acceleration. */
+const reverseShare = 0.8;
+
 /** Road height at a course point (the estakada deck is the only place above 0). */
 export type GroundHeight = (p: Point) => number;
 
@@ -20,7 +23,7 @@ export function driveAcceleration(controls: Controls, speed: number): number {
       if (speed >= carSpec.secondTop) return 0;
       return t * (speed < carSpec.secondLowSpeed ? carSpec.secondLowAccel : carSpec.secondAccel);
     case "R":
-      return speed > -carSpec.reverseTop ? -t * carSpec.firstAccel * carSpec.reverseShare : 0;
+      return speed > -carSpec.reverseTop ? -t * carSpec.firstAccel * reverseShare : 0;
     case "N":
       return 0;
   }
