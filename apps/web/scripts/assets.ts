@@ -1,8 +1,10 @@
 // Builds every generated asset of the web build into public/. Each step
 // decides for itself whether its sources changed since its last output.
+import { bankStep } from "./bank/build.ts";
+
 type Step = { name: string; run: () => Promise<void> | void };
 
-const steps: Step[] = [];
+const steps: Step[] = [bankStep];
 
 for (const step of steps) {
   const started = performance.now();

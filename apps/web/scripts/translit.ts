@@ -33,6 +33,7 @@ const LEXICON: ReadonlyArray<readonly [string, string]> = (
     ["aprel", "апрель"],
     ["asfalt", "асфальт"],
     ["avtomobil", "автомобиль"],
+    ["avtomagistral", "автомагистраль"],
     ["batalyon", "батальон"],
     ["budjet", "бюджет"],
     ["dekabr", "декабрь"],
