@@ -4,6 +4,7 @@ import { bankStep } from "./bank/build.ts";
 
 type Step = { name: string; run: () => Promise<void> | void };
 
+// The bank step owns offline/ whole, sign pictures of the bank included.
 const steps: Step[] = [bankStep];
 
 for (const step of steps) {
