@@ -1,3 +1,34 @@
+import "../lib/theme/tokens.css";
+import "../lib/theme/base.css";
+import { themeStore, startAppearance } from "../lib/theme/theme";
+import { i18n } from "../lib/i18n";
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { I18nextProvider } from "react-i18next";
+import { createBrowserRouter, RouterProvider } from "react-router-dom";
+import { announceReady, isOperatorHost } from "../lib/host";
+import { OperatorHost } from "./OperatorHost";
+import { routes } from "./routes";
+import { StartupGate } from "./StartupGate";
 
-createRoot(document.getElementById("root")!).render(<h1>Velorin</h1>);
+// Boot, in order. 1: the stored appearance was read and the dictionaries set up
+// in uz-Latn when their modules loaded (imported above in that order).
+void themeStore;
+// 2: the messenger, when present, learns that the page is ready.
+announceReady();
+// 3: the appearance applies now and follows the system from here on.
+startAppearance();
+// 4: render; the first render replaces the start page's splash.
+createRoot(document.getElementById("root")!).render(
+  <StrictMode>
+    <I18nextProvider i18n={i18n}>
+      {isOperatorHost() ? (
+        <OperatorHost />
+      ) : (
+        <StartupGate>
+          <RouterProvider router={createBrowserRouter(routes)} />
+        </StartupGate>
+      )}
+    </I18nextProvider>
+  </StrictMode>,
+);

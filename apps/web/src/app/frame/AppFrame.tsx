@@ -1,0 +1,25 @@
+import { Suspense } from "react";
+import { Outlet, useLocation } from "react-router-dom";
+import { PageErrorBoundary } from "../../lib/error-boundary/PageErrorBoundary";
+import { isImmersivePath } from "../../lib/page-frame/immersive";
+import { Spinner } from "../../lib/spinner/Spinner";
+import { Rail } from "./Rail";
+import "./app-frame.css";
+
+/** The layout of every learner page: the navigation rail (from 768 px, except on immersive pages) beside the page. */
+export function AppFrame() {
+  const { pathname } = useLocation();
+  const immersive = isImmersivePath(pathname);
+  return (
+    <div className={`app-frame${immersive ? " app-frame--immersive" : ""}`}>
+      {!immersive && <Rail pathname={pathname} />}
+      <div className="app-frame__page">
+        <PageErrorBoundary key={pathname}>
+          <Suspense fallback={<Spinner />}>
+            <Outlet />
+          </Suspense>
+        </PageErrorBoundary>
+      </div>
+    </div>
+  );
+}

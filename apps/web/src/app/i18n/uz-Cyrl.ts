@@ -1,0 +1,10 @@
+import type { TextTree } from "../../lib/i18n/dictionaries";
+
+export default {
+  auth: {
+    loading: "Юкланмоқда…",
+    signInText: "Давом этиш учун Telegram орқали киринг.",
+    openTelegram: "Telegram'да кириш",
+    retry: "Қайта уриниш",
+  },
+} satisfies TextTree;

@@ -1,0 +1,26 @@
+import type { LucideIcon } from "lucide-react";
+import { Link } from "react-router-dom";
+import "./empty-state.css";
+
+export interface EmptyStateProps {
+  icon: LucideIcon;
+  text: string;
+  /** An accent button under the text, mostly back to the home screen. */
+  action?: { label: string; to: string };
+  role?: "alert" | "status";
+}
+
+/** A centred muted pictogram with a text and an optional accent button. */
+export function EmptyState({ icon: Icon, text, action, role }: EmptyStateProps) {
+  return (
+    <div className="empty-state" role={role}>
+      <Icon className="empty-state__icon" size={44} strokeWidth={1.5} aria-hidden />
+      <p className="empty-state__text">{text}</p>
+      {action && (
+        <Link className="button button--accent" to={action.to}>
+          {action.label}
+        </Link>
+      )}
+    </div>
+  );
+}
