@@ -34,6 +34,7 @@ const LEXICON: ReadonlyArray<readonly [string, string]> = (
     ["asfalt", "асфальт"],
     ["avtomobil", "автомобиль"],
     ["avtomagistral", "автомагистраль"],
+    ["baryer", "барьер"],
     ["batalyon", "батальон"],
     ["budjet", "бюджет"],
     ["dekabr", "декабрь"],
@@ -47,6 +48,7 @@ const LEXICON: ReadonlyArray<readonly [string, string]> = (
     ["iyun", "июнь"],
     ["kompyuter", "компьютер"],
     ["kontrol", "контроль"],
+    ["kuryer", "курьер"],
     ["kvitansiya", "квитанция"],
     ["litsenziya", "лицензия"],
     ["magistral", "магистраль"],
@@ -59,7 +61,9 @@ const LEXICON: ReadonlyArray<readonly [string, string]> = (
     ["patrul", "патруль"],
     ["pavilyon", "павильон"],
     ["pedal", "педаль"],
+    ["premyera", "премьера"],
     ["pritsep", "прицеп"],
+    ["rayon", "район"],
     ["relyef", "рельеф"],
     ["rels", "рельс"],
     ["rul", "руль"],
@@ -99,11 +103,12 @@ function unitAt(w: string, i: number, prev: Kind): Unit {
   }
   if (c === "s" && next === "h") return { cyr: "ш", take: 2, kind: "consonant" };
   if (c === "c" && next === "h") return { cyr: "ч", take: 2, kind: "consonant" };
-  if (c === "t" && next === "s" && (prev === "start" || /^ts(iya|ion|iyent)/.test(rest))) {
+  if (c === "t" && next === "s" && (prev === "start" || /^ts(iya|ion|ial|iyent)/.test(rest))) {
     return { cyr: "ц", take: 2, kind: "consonant" };
   }
-  // konstruksiya → конструкция: Latin writes ц as s after a consonant.
-  if (c === "s" && w[i - 1] === "k" && /^s(iya|ion)/.test(rest)) {
+  // konstruksiya → конструкция, differensial → дифференциал: after a
+  // consonant Latin writes ц as s.
+  if (c === "s" && ((w[i - 1] === "k" && /^s(iya|ion)/.test(rest)) || (w[i - 1] === "n" && rest.startsWith("sial")))) {
     return { cyr: "ц", take: 1, kind: "consonant" };
   }
   if (c === "y") {
