@@ -53,7 +53,7 @@ export async function loadSignDrawings(file: string, display: string): Promise<S
     return unusable(`fails to load: ${(error as Error).message}`);
   }
   if (typeof signSvg !== "function") return unusable("exports no signSvg");
-  const draw = signSvg as (id: string) => string;
+  const draw = signSvg as (id: string, label?: string) => string;
   const empty = draw("no-such-sign");
   return { missing: null, svg: draw, has: (id) => draw(id) !== empty };
 }

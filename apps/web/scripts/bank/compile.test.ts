@@ -31,6 +31,15 @@ describe("compileBank on a valid source", () => {
     const sign = new TextDecoder().decode(bank.pictures[0]!.bytes);
     expect(sign).toBe(signs.svg("2.5"));
   });
+
+  it("draws a sign with the figure the source gives", () => {
+    const labelled = edit("signs", 'sign: "2.5"', 'sign: "3.24"\n    label: 60')(valid);
+    const { bank, violations } = compileBank(labelled, signs);
+    expect(violations).toEqual([]);
+    const picture = bank.pictures.find((p) => p.name === "3.24.svg")!;
+    expect(new TextDecoder().decode(picture.bytes)).toBe(signs.svg("3.24", "60"));
+    expect(signs.svg("3.24", "60")).not.toBe(signs.svg("3.24"));
+  });
 });
 
 describe("formatBuiltAt", () => {
@@ -103,6 +112,7 @@ describe("compileBank reports every violation with its file and entry", () => {
     ["a sign question with 3 options", edit("signs", /      - \{ uz-Latn: "Kirish.*\n/, ""), `${SIGNS}: question 1: options: 3 given, sign questions have 4`],
     ["a sign question without explanation", edit("signs", /    explanation: .*\n/, ""), `${SIGNS}: question 1: explanation: missing`],
     ["an unquoted sign number", edit("signs", 'sign: "2.5"', "sign: 2.5"), `${SIGNS}: question 1: sign: must be quoted ("2.5"), or YAML reads it as a number`],
+    ["a sign label not a text", edit("signs", 'sign: "2.5"', 'sign: "2.5"\n    label: [60]'), `${SIGNS}: question 1: label: must be a text, [60] given`],
     ["a sign the module does not draw", edit("signs", 'sign: "2.5"', 'sign: "9.99"'), `${SIGNS}: question 1: sign: the sign module has no drawing of 9.99`],
     ["a bad topic slug", edit("topics", "slug: bosh-mavzu", "slug: Bosh_Mavzu"), `${TOPICS}: topic Bosh_Mavzu: slug: lower-case Latin letters and single hyphens, at most 24 characters`],
     ["a long topic slug", edit("topics", "slug: bosh-mavzu", "slug: juda-uzun-mavzu-nomi-bunaqa"), `${TOPICS}: topic juda-uzun-mavzu-nomi-bunaqa: slug: lower-case Latin letters and single hyphens, at most 24 characters`],

@@ -10,7 +10,7 @@ import type { BankSource, SourcePicture, SourceText } from "./source.ts";
 export type SignDrawings = {
   /** Why no drawings are available (module missing or unusable); null when they are. */
   missing: string | null;
-  svg(id: string): string;
+  svg(id: string, label?: string): string;
   has(id: string): boolean;
 };
 
@@ -105,6 +105,8 @@ type Draft = {
   /** Source picture file of a ticket question. */
   picture: string | null;
   sign: string | null;
+  /** The figure a number sign shows (speed limits and the like), when not the drawing's own. */
+  signLabel?: string;
   /** Null when the entry has faults. */
   question: BankQuestion | null;
 };
@@ -150,7 +152,7 @@ function readId(entry: Fields, say: Say): number | null {
 }
 
 const TICKET_FIELDS = ["id", "topic", "picture", "body", "options", "correct", "explanation"] as const;
-const SIGN_FIELDS = ["id", "sign", "body", "options", "correct", "explanation"] as const;
+const SIGN_FIELDS = ["id", "sign", "label", "body", "options", "correct", "explanation"] as const;
 const SIGN_HINTS = {
   topic: "sign questions have no topic",
   ticket: "sign questions have no ticket",
@@ -255,6 +257,9 @@ function readSignFile(file: SourceText, report: (entry: string | null, m: string
     if (typeof raw.sign === "string" && SIGN_NUMBER.test(raw.sign)) sign = raw.sign;
     else if (typeof raw.sign === "number") say(`sign: must be quoted ("${raw.sign}"), or YAML reads it as a number`);
     else say(`sign: ${raw.sign === undefined ? "missing" : `must be a catalogue number such as "3.24", ${describe(raw.sign)} given`}`);
+    let signLabel: string | undefined;
+    if (typeof raw.label === "string" || typeof raw.label === "number") signLabel = readText(String(raw.label), "label", say) ?? undefined;
+    else if (raw.label !== undefined) say(`label: must be a text, ${describe(raw.label)} given`);
     const body = readLocalized(raw.body, "body", say);
     const options = readOptions(raw, { min: SIGN_OPTIONS, max: SIGN_OPTIONS, rule: `sign questions have ${SIGN_OPTIONS}` }, say);
     const explanation = readLocalized(raw.explanation, "explanation", say);
@@ -268,6 +273,7 @@ function readSignFile(file: SourceText, report: (entry: string | null, m: string
       topic: null,
       picture: null,
       sign,
+      signLabel,
       question: ok
         ? {
             id,
@@ -434,7 +440,7 @@ export function compileBank(source: BankSource, signs: SignDrawings): { bank: Co
     else signUser.set(d.sign, d);
     if (signs.missing || other) continue;
     if (!signs.has(d.sign)) say(d.file, d.entry, `sign: the sign module has no drawing of ${d.sign}`);
-    else if (d.question) pictures.push({ name: `${d.sign}.svg`, bytes: new TextEncoder().encode(signs.svg(d.sign)) });
+    else if (d.question) pictures.push({ name: `${d.sign}.svg`, bytes: new TextEncoder().encode(signs.svg(d.sign, d.signLabel)) });
   }
 
   const questions = [...byId.values()].flatMap((d) => (d.question ? [d.question] : [])).sort((a, b) => a.id - b.id);
