@@ -1,0 +1,2 @@
+import type { Point } from "../geometry.ts";
+export const slabOutlines: readonly (readonly Point[])[] = [];
