@@ -101,6 +101,10 @@ describe("toCyrillic", () => {
     expect(toCyrillic("‘Toʻxtash’ taqiqlangan")).toBe("‘Тўхташ’ тақиқланган");
   });
 
+  it("keeps driving-licence categories in Latin letters", () => {
+    expect(toCyrillic("«B» va «CE» toifalari, C1 toifasi; U holda A toifasi")).toBe("«B» ва «CE» тоифалари, C1 тоифаси; У ҳолда A тоифаси");
+  });
+
   it("works as a filter from stdin to stdout, line by line", () => {
     const script = fileURLToPath(new URL("./translit.ts", import.meta.url));
     const out = execFileSync("npx", ["tsx", script], { input: "Yoʻl belgisi\nTezlik 60 km/soat\n", encoding: "utf8" });

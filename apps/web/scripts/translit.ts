@@ -156,8 +156,11 @@ function wordToCyrillic(source: string): string {
   return allUpper ? out.toUpperCase() : out;
 }
 
+// Driving-licence categories (B, CE, …) are written in Latin letters in every script.
+const LICENCE_CATEGORY = /^(?:[ABCD]|[BCD]E)$/;
+
 export function toCyrillic(latn: string): string {
-  return latn.replace(WORD, wordToCyrillic);
+  return latn.replace(WORD, (word) => (LICENCE_CATEGORY.test(word) ? word : wordToCyrillic(word)));
 }
 
 const invokedDirectly = process.argv[1] !== undefined && import.meta.url === pathToFileURL(process.argv[1]).href;
