@@ -10,7 +10,7 @@ interface MessengerWebApp {
 }
 
 /** The global name under which the desktop shell injects its bridge before the page's scripts run. */
-export const DESKTOP_BRIDGE_NAME = "velorinDesktop";
+export const DESKTOP_BRIDGE_NAME = "__VELORIN__";
 
 const global = globalThis as typeof globalThis & { Telegram?: { WebApp?: MessengerWebApp } } & Record<string, unknown>;
 

@@ -73,3 +73,22 @@ export async function seedStore(page: Page, record: Partial<OfflineStoreRecord>)
     if (localStorage.getItem("velorin.offline.v1") === null) localStorage.setItem("velorin.offline.v1", json);
   }, JSON.stringify(record));
 }
+
+/**
+ * Puts a wrapper in front of the offline router module so that a test can make
+ * chosen requests fail: `window.refuseRequest = (path, method) => boolean`.
+ */
+export async function routerWithRefusals(page: Page): Promise<void> {
+  await page.route(/\/assets\/offlineApi-[^/?]+\.js$/, (route) => {
+    const real = `${route.request().url()}?real`;
+    route.fulfill({
+      contentType: "text/javascript",
+      body: `export * from ${JSON.stringify(real)};
+import { offlineApi as real } from ${JSON.stringify(real)};
+export async function offlineApi(path, method, body) {
+  if (globalThis.refuseRequest?.(path, method)) throw Object.assign(new Error("refused"), { name: "ApiError", status: 503 });
+  return real(path, method, body);
+}`,
+    });
+  });
+}
