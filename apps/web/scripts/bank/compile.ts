@@ -201,8 +201,10 @@ function readTicketFile(file: SourceText, report: (entry: string | null, m: stri
     }
     const body = readLocalized(raw.body, "body", say);
     const options = readOptions(raw, { min: OPTIONS_MIN, max: OPTIONS_MAX, rule: `${OPTIONS_MIN} to ${OPTIONS_MAX} allowed` }, say);
-    const explanation = raw.explanation === undefined ? null : readLocalized(raw.explanation, "explanation", say);
-    const explanationOk = raw.explanation === undefined || explanation !== null;
+    // A ticket question may go without an explanation (absent or null).
+    const unexplained = raw.explanation === undefined || raw.explanation === null;
+    const explanation = unexplained ? null : readLocalized(raw.explanation, "explanation", say);
+    const explanationOk = unexplained || explanation !== null;
     const ok = id !== null && ticket !== null && topic !== null && body !== null && options !== null && explanationOk;
     const pictureOk = raw.picture === undefined || picture !== null;
     const position = index + 1;
