@@ -31,7 +31,7 @@ function roundedTriangle(offset: number, corner: number, fill: Ink, down: boolea
 }
 
 /** Where warning pictograms sit: the middle of the white field. */
-export const WARN_FIELD = { cx: TRI_CENTROID[0], cy: TRI_CENTROID[1] + 4, size: 330 } as const;
+export const WARN_FIELD = { cx: TRI_CENTROID[0], cy: TRI_CENTROID[1] + 4, size: 420 } as const;
 
 /** A warning triangle (red border, white field); `down` turns it point-down. */
 export function triangleSign(body: string, options: { down?: boolean; border?: Ink; field?: Ink } = {}): string {

@@ -3,7 +3,7 @@
 import { arrow, type ArrowStyle } from "./arrows.ts";
 import { boardSign, panelSign } from "./frames.ts";
 import * as P from "./pictograms.ts";
-import { INK, g, label, line, path, place, poly, rect } from "./svg.ts";
+import { INK, g, label, line, path, place, poly, rect, type Pt } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
 
 const S = 600;
@@ -60,33 +60,21 @@ const crossing = (flip: boolean) => {
     size,
     size,
     path("M350 80 Q362 80 368 92 L612 560 Q620 580 598 580 L102 580 Q80 580 88 560 L332 92 Q338 80 350 80 Z", { fill: W }) +
-      place(P.crossingWalker(INK.black), 350, 400, 300, flip),
+      place(P.crossingWalker(INK.black), 350, 398, 360, flip),
   );
 };
 
-/** Subway or footbridge: a pedestrian on stairs going down (or up). */
-const stairs = (up: boolean, flip: boolean) => {
-  const steps = poly(
-    [
-      [90, 500],
-      [90, 420],
-      [170, 420],
-      [170, 360],
-      [250, 360],
-      [250, 300],
-      [330, 300],
-      [330, 240],
-      [410, 240],
-      [410, 180],
-      [510, 180],
-      [510, 500],
-    ],
-    { fill: W },
-  );
-  return blue(
-    g({ transform: flip !== up ? `translate(${S} 0) scale(-1 1)` : "" }, steps) +
-      place(P.walker(W), up ? 230 : 370, 200, 220, flip),
-  );
+/** Subway or footbridge: stairs with a pedestrian going down them (from the top step) or up (from the bottom one). */
+const stairs = (up: boolean, mirrored: boolean) => {
+  const run = 84;
+  const rise = 46;
+  const outline: Pt[] = [[90, 500]];
+  for (let i = 0; i < 5; i++) outline.push([90 + i * run, 454 - i * rise], [90 + (i + 1) * run, 454 - i * rise]);
+  outline.push([510, 500]);
+  // The walker faces right; on the unmirrored stairs the top step is at the right.
+  const walker = up ? place(P.walker(W), 132, 380, 180) : place(P.walker(W), 468, 196, 180, true);
+  const body = poly(outline, { fill: W }) + walker;
+  return blue(mirrored ? g({ transform: `translate(${S} 0) scale(-1 1)` }, body) : body);
 };
 
 /** Dead end: the road runs into a red bar. */

@@ -31,11 +31,12 @@ export const mandatorySigns: Catalogue = {
   "4.1.6": () => mandatorySign(rightOrLeft),
   "4.2.1": () => mandatorySign(keepRight),
   "4.2.2": () => mandatorySign(mirror(keepRight)),
-  "4.2.3": () =>
-    mandatorySign(
-      arrow("M350 200 V 260 L 240 370", [240, 370], -135, { width: 60, headWidth: 160, headLength: 110 }, W) +
-        arrow("M350 200 V 260 L 460 370", [460, 370], -45, { width: 60, headWidth: 160, headLength: 110 }, W),
-    ),
+  "4.2.3": () => {
+    const style = { width: 62, headWidth: 160, headLength: 115 };
+    return mandatorySign(
+      arrow("M350 140 V 300 L 265 385", [265, 385], -135, style, W) + arrow("M350 300 L 435 385", [435, 385], -45, style, W),
+    );
+  },
   "4.3": () => mandatorySign(roundabout(C, C, 170, W, { width: 58, headWidth: 150, headLength: 100 })),
   "4.4": () => mandatorySign(place(P.carSide(W), C, C - 10, 420)),
   "4.5": () => mandatorySign(place(P.bicycle(W), C, C - 10, 430)),

@@ -35,11 +35,15 @@ export const carBack = (c: Ink) =>
     fill: c,
   });
 
-/** Lorry seen from behind (the overtaking bans). */
+/** Lorry seen from the front: the cab under the top of its body. */
 export const truckBack = (c: Ink) =>
-  path("M12 8 L88 8 Q90 8 90 10 L90 76 L10 76 L10 10 Q10 8 12 8 Z M18 16 L18 68 L82 68 L82 16 Z", solid(c)) +
-  path("M24 20 L76 20 L76 64 L24 64 Z", { fill: c }) +
-  path("M10 78 L90 78 L90 84 L10 84 Z M14 84 L14 94 L30 94 L30 84 Z M70 84 L70 94 L86 94 L86 84 Z", { fill: c });
+  path("M10 6 Q10 4 12 4 L88 4 Q90 4 90 6 L90 32 L10 32 Z", { fill: c }) +
+  path(
+    "M20 37 L80 37 Q84 37 84 41 L84 82 L16 82 L16 41 Q16 37 20 37 Z M24 44 L76 44 L76 62 L24 62 Z " +
+      "M22 70 L32 70 L32 76 L22 76 Z M68 70 L78 70 L78 76 L68 76 Z",
+    solid(c),
+  ) +
+  path("M10 82 L90 82 L90 89 L10 89 Z M16 89 L16 97 L30 97 L30 89 Z M70 89 L70 97 L84 97 L84 89 Z", { fill: c });
 
 /** Lorry, side view. */
 export const truckSide = (c: Ink) =>
@@ -396,15 +400,15 @@ export const drawbridge = (c: Ink) =>
 
 /** Car running off a quay into water. */
 export const quay = (c: Ink) =>
-  path("M2 50 L54 50 L54 96 L2 96 Z", { fill: c }) +
-  g({ transform: "translate(86 40) rotate(30) scale(0.5) translate(-50 -50)" }, carSide(c)) +
-  path("M56 82 Q66 76 76 82 Q86 88 98 82 L98 90 Q86 96 76 90 Q66 84 56 90 Z", { fill: c });
+  path("M2 54 L44 54 L44 96 L2 96 Z", { fill: c }) +
+  g({ transform: "translate(70 44) rotate(38) scale(0.62) translate(-50 -50)" }, carSide(c)) +
+  path("M48 84 Q60 78 72 84 Q84 90 98 84 L98 92 Q84 98 72 92 Q60 86 48 92 Z", { fill: c });
 
 /** Car skidding, with its swerving tracks. */
 export const skiddingCar = (c: Ink) =>
-  g({ transform: "translate(50 30) rotate(-16) scale(0.62) translate(-50 -50)" }, carBack(c)) +
-  path("M38 60 Q26 70 38 80 Q50 90 36 98", strokes(c, 4)) +
-  path("M62 58 Q50 70 62 80 Q74 90 60 98", strokes(c, 4));
+  g({ transform: "translate(50 32) rotate(-14) scale(0.74) translate(-50 -50)" }, carBack(c)) +
+  path("M34 66 Q22 76 34 84 Q46 92 32 99", strokes(c, 4.5)) +
+  path("M64 62 Q52 74 64 82 Q76 90 62 99", strokes(c, 4.5));
 
 /** Stones thrown up by a car's wheel. */
 export const gravel = (c: Ink) =>
@@ -420,12 +424,13 @@ export const roughRoad = (c: Ink) => path("M2 80 L14 80 Q26 40 38 80 L62 80 Q74 
 /** Exclamation mark (other dangers). */
 export const exclamation = (c: Ink) => path("M41 6 L59 6 L55 68 L45 68 Z", { fill: c }) + circle(50, 85, 9, { fill: c });
 
-/** Horn, pointing right. */
-export const horn = (c: Ink) => path("M8 40 L30 40 L76 14 L76 86 L30 60 L8 60 Z", { fill: c }) + path("M30 60 L40 60 L46 80 L36 80 Z", { fill: c });
+/** A horn, its bell opening to the right. */
+export const horn = (c: Ink) =>
+  path("M4 43 L20 43 Q40 43 60 28 Q76 16 94 10 L94 90 Q76 84 60 72 Q40 57 20 57 L4 57 Z", { fill: c });
 
 /** A lorry carrying dangerous goods (orange plate at its rear). */
 export const dangerousGoods = (c: Ink, plate: Ink) =>
-  truckBack(c) + path("M34 38 L66 38 L66 54 L34 54 Z", { fill: plate });
+  truckBack(c) + path("M34 64 L66 64 L66 80 L34 80 Z", { fill: plate, stroke: c, "stroke-width": 2 });
 
 /** An explosion: the bursting star of flammable and explosive goods. */
 export const explosion = (c: Ink) =>

@@ -3,7 +3,7 @@
 import { arrow, type ArrowStyle } from "./arrows.ts";
 import { plateSign } from "./frames.ts";
 import * as P from "./pictograms.ts";
-import { INK, circle, g, label, line, path, place, rect } from "./svg.ts";
+import { INK, circle, label, line, path, place, rect } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
 
 const K = INK.black;
@@ -16,7 +16,8 @@ const WIDE = { width: 600, height: 300 } as const;
 const vehicle = (pictogram: string, scale = 1) =>
   plateSign(VEHICLE.width, VEHICLE.height, place(pictogram, VEHICLE.width / 2, VEHICLE.height / 2 - 6, 300 * scale));
 
-const text = (t: string) => plateSign(WIDE.width, WIDE.height, label(t, WIDE.width / 2, 200, 150, K, { squeeze: 0.9 }));
+const text = (t: string) =>
+  plateSign(WIDE.width, WIDE.height, label(t, WIDE.width / 2, 200, 150, K, { squeeze: 0.9, maxWidth: 480 }));
 
 const THIN: ArrowStyle = { width: 26, headWidth: 80, headLength: 64 };
 
@@ -25,7 +26,7 @@ const sideDistance = (t: string, right: boolean) =>
   plateSign(
     WIDE.width,
     WIDE.height,
-    label(t, right ? 250 : 350, 200, 130, K, { squeeze: 0.9 }) +
+    label(t, right ? 250 : 350, 200, 130, K, { squeeze: 0.9, maxWidth: 330 }) +
       (right
         ? arrow("M440 150 H 490", [490, 150], 0, THIN, K)
         : arrow("M160 150 H 110", [110, 150], 180, THIN, K)),
@@ -38,7 +39,7 @@ const zone = (t: string) =>
     WIDE.height,
     arrow("M110 230 V 110", [110, 110], 90, THIN, K) +
       arrow("M110 70 V 190", [110, 190], -90, THIN, K) +
-      label(t, 360, 200, 130, K, { squeeze: 0.9 }),
+      label(t, 360, 200, 130, K, { squeeze: 0.9, maxWidth: 360 }),
   );
 
 const directions = (which: "right" | "left" | "both") => {
@@ -60,31 +61,29 @@ const wheelchair =
   path("M28 44 A26 26 0 1 0 72 70", { fill: "none", stroke: K, "stroke-width": 7 });
 
 /** The main road's course through a junction: thick for the main road, thin for the others. */
-const mainRoad = g(
-  {},
+const mainRoad =
   line(
     [
-      [300, 280],
-      [300, 150],
-      [420, 80],
+      [300, 290],
+      [300, 170],
+      [460, 170],
     ],
-    { stroke: K, "stroke-width": 34, "stroke-linejoin": "round" },
-  ),
+    { stroke: K, "stroke-width": 36, "stroke-linejoin": "round" },
+  ) +
   line(
     [
-      [300, 150],
-      [300, 30],
+      [300, 170],
+      [300, 50],
     ],
-    { stroke: K, "stroke-width": 12 },
-  ),
+    { stroke: K, "stroke-width": 14 },
+  ) +
   line(
     [
-      [300, 150],
-      [180, 150],
+      [300, 170],
+      [140, 170],
     ],
-    { stroke: K, "stroke-width": 12 },
-  ),
-);
+    { stroke: K, "stroke-width": 14 },
+  );
 
 export const plateSigns: Catalogue = {
   "7.1.1": (t = "150 m") => text(t),

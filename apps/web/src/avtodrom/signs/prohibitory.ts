@@ -38,7 +38,7 @@ const uTurn = (fill: string) => arrow("M430 600 V 330 Q430 210 340 210 Q250 210 
 
 /** Two vehicles side by side: the one overtaking (left) in red. */
 const overtaking = (left: string, right: string) =>
-  place(left, C - 105, C + 10, 210) + place(right, C + 105, C + 10, 210);
+  place(left, C - 112, C + 6, 236) + place(right, C + 112, C + 6, 236);
 
 const arrowTip = (x: number, y: number, angle: number) => {
   const a = (angle * Math.PI) / 180;
@@ -78,15 +78,14 @@ const lengthLimit = (text: string) =>
       label(text, C, C + 240, 130, K, { squeeze: 0.9 }),
   );
 
-/** Minimum gap: two lorries one behind the other with the distance between. */
+/** Minimum gap: a vehicle ahead and the distance to keep behind it. */
 const gapLimit = (text: string) =>
   prohibitorySign(
-    place(P.truckBack(K), C, C - 130, 140) +
-      label(text, C, C + 30, 130, K, { squeeze: 0.9 }) +
-      rect(C - 150, C + 70, 300, 12, { fill: K }) +
-      arrowTip(C - 170, C + 76, 180) +
-      arrowTip(C + 170, C + 76, 0) +
-      place(P.truckBack(K), C, C + 175, 120),
+    place(P.truckBack(K), C, C - 110, 220) +
+      rect(C - 160, C + 50, 320, 12, { fill: K }) +
+      arrowTip(C - 180, C + 56, 180) +
+      arrowTip(C + 180, C + 56, 0) +
+      label(text, C, C + 200, 130, K, { squeeze: 0.9, maxWidth: 380 }),
   );
 
 /** Axle load limit: the figure above an axle with its two wheels. */
@@ -125,11 +124,11 @@ export const prohibitorySigns: Catalogue = {
   "3.1": () =>
     prohibitorySign(circle(C, C, RING_INNER + 2, { fill: INK.red }) + rect(C - 240, C - 50, 480, 100, { fill: INK.white })),
   "3.2": () => prohibitorySign(""),
-  "3.3": () => prohibitorySign(place(P.carSide(K), C, C - 70, 320) + place(P.motorcycle(K), C, C + 110, 220)),
+  "3.3": () => prohibitorySign(place(P.carSide(K), C, C - 80, 380) + place(P.motorcycle(K), C, C + 120, 260)),
   "3.4": () => pictured(P.truckSide(K), 390, 0, -10),
   "3.5": () => pictured(P.motorcycle(K), 400, 0, -10),
   "3.6": () => pictured(P.tractor(K), 390, 0, -14),
-  "3.7": () => pictured(P.carWithTrailer(K), 420, 0, -20),
+  "3.7": () => pictured(P.carWithTrailer(K), 470, 0, -24),
   "3.8": () => pictured(P.horseCart(K), 420, 0, -14),
   "3.9": () => pictured(P.bicycle(K), 400, 0, -10),
   "3.10": () => pictured(P.walker(K), 380, -10, 0),
@@ -142,7 +141,7 @@ export const prohibitorySigns: Catalogue = {
   "3.17.2": () => prohibitorySign(rect(C - 200, C - 40, 400, 80, { fill: K })),
   "3.18.1": () => prohibitorySign(rightTurn(K) + bar()),
   "3.18.2": () => prohibitorySign(g({ transform: `translate(${DISC} 0) scale(-1 1)` }, rightTurn(K)) + bar()),
-  "3.19": () => prohibitorySign(g({ transform: `translate(${DISC} 0) scale(-1 1)` }, uTurn(K)) + bar()),
+  "3.19": () => prohibitorySign(uTurn(K) + bar()),
   "3.20": () => prohibitorySign(overtaking(P.carBack(INK.red), P.carBack(K))),
   "3.21": () => endSign(overtaking(P.carBack(INK.grey), P.carBack(INK.grey))),
   "3.22": () => prohibitorySign(overtaking(P.truckBack(INK.red), P.carBack(K))),

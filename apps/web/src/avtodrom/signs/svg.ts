@@ -68,9 +68,11 @@ export function label(
   y: number,
   size: number,
   fill: Ink,
-  options: { squeeze?: number; spacing?: number } = {},
+  options: { squeeze?: number; spacing?: number; maxWidth?: number } = {},
 ): string {
   const squeeze = options.squeeze ?? 1;
+  // Bold Arial figures are about 0.58 em wide; long texts shrink to fit.
+  if (options.maxWidth !== undefined) size = Math.min(size, options.maxWidth / (0.58 * text.length * squeeze));
   return el(
     "text",
     {

@@ -21,8 +21,8 @@ const bendRight = arrow(`M${cx - 40} ${cy + 150} V ${cy - 20} Q ${cx - 40} ${cy 
 
 /** Double bend, first to the right. */
 const doubleBend = arrow(
-  `M${cx - 50} ${cy + 150} C ${cx - 50} ${cy + 60} ${cx + 70} ${cy + 70} ${cx + 60} ${cy - 10} C ${cx + 54} ${cy - 60} ${cx - 30} ${cy - 50} ${cx - 36} ${cy - 88}`,
-  [cx - 38, cy - 92],
+  `M${cx - 60} ${cy + 160} C ${cx - 60} ${cy + 60} ${cx + 90} ${cy + 80} ${cx + 76} ${cy - 6} C ${cx + 66} ${cy - 64} ${cx - 40} ${cy - 50} ${cx - 44} ${cy - 92}`,
+  [cx - 45, cy - 96],
   98,
   BEND,
   K,
@@ -125,7 +125,7 @@ const crossX: Bar[] = [crossAngle.deg, -crossAngle.deg].map((deg) => ({
 
 /** The lower half-cross of the multi-track sign: a short bar on each side meeting at the top. */
 const halfCross = (apexY: number): Bar[] => {
-  const length = 420;
+  const length = 520;
   const t = (crossAngle.deg * Math.PI) / 180;
   const dx = (length / 2 - CROSS.bar / 2) * Math.cos(t);
   const dy = (length / 2 - CROSS.bar / 2) * Math.sin(t);
@@ -205,7 +205,7 @@ export const warningSigns: Catalogue = {
   "1.1": () => triangleSign(fence),
   "1.2": () => pictured(P.locomotive(K), 1.02, 0, 6),
   "1.3.1": () => crossBars(CROSS.width, CROSS.height, crossX),
-  "1.3.2": () => crossBars(CROSS.width, 1010, [...crossX, ...halfCross(760)]),
+  "1.3.2": () => crossBars(CROSS.width, 1060, [...crossX, ...halfCross(800)]),
   "1.4.1": () => countdown(3, false),
   "1.4.2": () => countdown(2, false),
   "1.4.3": () => countdown(1, false),
