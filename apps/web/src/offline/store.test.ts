@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { createOfflineStore, defaultRecord, displayedStreak, localDay, STORE_KEY, updateStreak, userView, withBookmark, withoutBookmark } from "./store";
+import { createOfflineStore, defaultRecord, displayedStreak, localDay, recordWriter, STORE_KEY, updateStreak, userView, withBookmark, withoutBookmark } from "./store";
 import { MemoryStorage } from "./test-support";
 import type { OfflineStoreRecord, QuizSessionRecord, StoredUser } from "./types";
 
@@ -86,6 +86,46 @@ describe("saving the store", () => {
     expect(() => store.saveStore(record)).not.toThrow();
     expect(store.loadStore()).toBe(record);
     expect(storage.items.has(STORE_KEY)).toBe(false);
+  });
+});
+
+describe("serialising the record", () => {
+  const base = { ...defaultRecord(), sessions: { a: session("a", null), b: session("b", "2026-01-02T00:00:00.000Z") }, stats: { "12": { correctCount: 1, wrongCount: 0, lastAnswerCorrect: true, lastAnsweredAt: "2026-01-01T00:00:00.000Z" } } };
+  it.each([
+    ["the default record", defaultRecord()],
+    ["sessions and statistics", base],
+    ["a user without locale", { ...base, user: { ...base.user, locale: undefined } }],
+    ["damaged entries", { ...base, sessions: { x: 5, y: null, z: [1] }, stats: { "3": "text" } }],
+    ["an own __proto__ entry", { ...base, sessions: JSON.parse('{"__proto__":{"id":"p"},"a":{}}') }],
+    ["unusual keys", { ...base, sessions: { "\"\u2028": session("q", null), "10": session("r", null), "2": session("s", null) } }],
+  ])("gives the text of JSON.stringify: %s", (_name, record) => {
+    const write = recordWriter();
+    const parsed = JSON.parse(JSON.stringify(record)) as OfflineStoreRecord;
+    for (const r of [record as unknown as OfflineStoreRecord, parsed, record as unknown as OfflineStoreRecord]) {
+      expect(write(r)).toBe(JSON.stringify(r));
+    }
+  });
+
+  it("follows changed, added and removed entries across blocks", () => {
+    const write = recordWriter();
+    let record: OfflineStoreRecord = base;
+    const changes: ((r: OfflineStoreRecord) => OfflineStoreRecord)[] = [
+      (r) => ({ ...r, sessions: Object.fromEntries(Array.from({ length: 200 }, (_, i) => [`s${i}`, session(`s${i}`, null)])) }),
+      (r) => ({ ...r, sessions: { ...r.sessions, s70: { ...r.sessions.s70!, correctCount: 1 } } }),
+      (r) => ({ ...r, sessions: { ...r.sessions, extra: session("extra", null) } }),
+      (r) => {
+        const sessions = { ...r.sessions };
+        delete sessions.s3;
+        return { ...r, sessions };
+      },
+      (r) => ({ ...r, stats: { ...r.stats, "5": r.stats["12"]! } }),
+      (r) => ({ ...r, sessions: {} }),
+      (r) => r,
+    ];
+    for (const change of changes) {
+      record = change(record);
+      expect(write(record)).toBe(JSON.stringify(record));
+    }
   });
 });
 

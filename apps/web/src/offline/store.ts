@@ -26,6 +26,7 @@ export interface OfflineStore {
 
 export function createOfflineStore(storage: StorageLike, key: string = STORE_KEY): OfflineStore {
   let current: OfflineStoreRecord | null = null;
+  const serialize = recordWriter();
   return {
     loadStore() {
       return (current ??= readRecord(storage, key));
@@ -33,11 +34,61 @@ export function createOfflineStore(storage: StorageLike, key: string = STORE_KEY
     saveStore(record) {
       current = pruneSessions(record);
       try {
-        storage.setItem(key, JSON.stringify(current));
+        storage.setItem(key, serialize(current));
       } catch {
         // Full or unavailable storage: this run goes on from memory.
       }
     },
+  };
+}
+
+// Records are never changed in place: every change builds a new record that
+// shares the untouched entries. The writer keeps the JSON text of the entries
+// of `sessions` and `stats` in blocks of consecutive entries and reuses a
+// block while its keys and entry objects are the same ones, so writing the
+// record after an answer re-serialises one session and one statistics block
+// instead of the whole few-hundred-kilobyte record.
+const BLOCK_SIZE = 16;
+
+interface Block {
+  keys: string[];
+  values: unknown[];
+  text: string;
+}
+
+function mapWriter() {
+  let blocks: Block[] = [];
+  return (map: Record<string, unknown>): string => {
+    const keys = Object.keys(map);
+    const next: Block[] = [];
+    for (let start = 0; start < keys.length; start += BLOCK_SIZE) {
+      const blockKeys = keys.slice(start, start + BLOCK_SIZE);
+      const values = blockKeys.map((key) => map[key]);
+      const old = blocks[next.length];
+      const same = old !== undefined && old.keys.length === blockKeys.length && blockKeys.every((key, i) => key === old.keys[i] && values[i] === old.values[i]);
+      // fromEntries defines own properties, so a key such as __proto__ stays an entry.
+      next.push(same ? old : { keys: blockKeys, values, text: JSON.stringify(Object.fromEntries(blockKeys.map((key, i) => [key, values[i]]))).slice(1, -1) });
+    }
+    blocks = next;
+    // Plain concatenation leaves the pieces linked rather than copied; the
+    // text is laid out once, when storage takes it.
+    let text = "";
+    for (const block of next) if (block.text !== "") text = text === "" ? block.text : text + "," + block.text;
+    return "{" + text + "}";
+  };
+}
+
+/** Returns a function giving the same text as `JSON.stringify(record)`, faster for records that share entries. */
+export function recordWriter(): (record: OfflineStoreRecord) => string {
+  const writers: Record<string, (map: Record<string, unknown>) => string> = { sessions: mapWriter(), stats: mapWriter() };
+  return (record) => {
+    let fields = "";
+    for (const [field, value] of Object.entries(record)) {
+      const writer = Object.hasOwn(writers, field) && isPlainRecord(value) ? writers[field]! : null;
+      const text = writer ? writer(value) : JSON.stringify(value);
+      if (text !== undefined) fields = (fields === "" ? "" : fields + ",") + JSON.stringify(field) + ":" + text;
+    }
+    return "{" + fields + "}";
   };
 }
 
@@ -94,8 +145,12 @@ function isFinished(session: QuizSessionRecord): boolean {
 }
 
 function pruneSessions(record: OfflineStoreRecord): OfflineStoreRecord {
+  let finishedCount = 0;
+  for (const s of Object.values(record.sessions)) {
+    if (isPlainRecord(s) && isFinished(s)) finishedCount++;
+  }
+  if (finishedCount <= FINISHED_SESSION_LIMIT) return record;
   const finished = Object.entries(record.sessions).filter(([, s]) => isPlainRecord(s) && isFinished(s));
-  if (finished.length <= FINISHED_SESSION_LIMIT) return record;
   finished.sort(([, a], [, b]) => compareNewestFirst(a.finishedAt!, b.finishedAt!));
   const sessions = { ...record.sessions };
   for (const [id] of finished.slice(FINISHED_SESSION_LIMIT)) delete sessions[id];

@@ -272,5 +272,6 @@ describe("random requests", () => {
     expect(({} as Record<string, unknown>).polluted).toBeUndefined();
     expectDefaultShape(store.loadStore());
     expectDefaultShape(JSON.parse(storage.items.get(STORE_KEY)!));
+    expect(storage.items.get(STORE_KEY)).toBe(JSON.stringify(store.loadStore()));
   });
 });
