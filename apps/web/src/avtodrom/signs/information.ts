@@ -1,7 +1,7 @@
 // Information signs (5.x): white symbols on blue (green for the motorway),
 // the pedestrian crossings, and the stop-line board of the course.
 import { arrow, type ArrowStyle } from "./arrows.ts";
-import { boardSign, panelSign } from "./frames.ts";
+import { boardSign, panelSign, plateSign } from "./frames.ts";
 import * as P from "./pictograms.ts";
 import { INK, g, label, line, path, place, poly, rect, type Pt } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
@@ -77,6 +77,26 @@ const stairs = (up: boolean, mirrored: boolean) => {
   return blue(mirrored ? g({ transform: `translate(${S} 0) scale(-1 1)` }, body) : body);
 };
 
+/** A settlement's name board; `end` crosses it out. */
+const settlement = (name: string, end: boolean) => {
+  const w = 1050;
+  const h = 450;
+  return plateSign(
+    w,
+    h,
+    label(name, w / 2, 270, 170, INK.black, { squeeze: 0.9, maxWidth: 900 }) +
+      (end
+        ? line(
+            [
+              [90, 380],
+              [960, 70],
+            ],
+            { stroke: INK.red, "stroke-width": 40 },
+          )
+        : ""),
+  );
+};
+
 /** Dead end: the road runs into a red bar. */
 const deadEnd = rect(255, 240, 90, 270, { fill: W }) + rect(170, 150, 260, 90, { fill: INK.red });
 
@@ -103,5 +123,9 @@ export const informationSigns: Catalogue = {
   "5.17.4": () => stairs(true, true),
   "5.18": (text = "50") => blue(label(text, M, 410, 300, W, { squeeze: 0.9 })),
   "5.19.1": () => blue(deadEnd),
+  "5.22": (name = "TOSHKENT") => settlement(name, false),
+  "5.23": (name = "TOSHKENT") => settlement(name, true),
   "5.33": () => boardSign("STOP"),
+  "5.35": () => blue(place(P.homeZone(W), M, M, 440)),
+  "5.36": () => ended(place(P.homeZone(W), M, M, 440)),
 };

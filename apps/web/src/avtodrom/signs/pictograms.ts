@@ -255,14 +255,14 @@ export const horseCart = (c: Ink) =>
 /** Cow facing left. */
 export const cow = (c: Ink) =>
   path(
-    "M8 30 L14 24 L20 26 L26 22 L30 28 L30 32 L72 30 Q90 30 92 42 L92 62 L88 62 L88 80 L82 80 L80 62 L74 58 L42 60 L40 80 " +
-      "L34 80 L32 60 Q26 52 26 46 L20 48 Q12 50 8 44 Z",
+    "M4 46 L5 36 L10 26 L7 16 L14 22 L21 22 L27 15 L25 26 L31 31 L84 30 Q92 31 93 39 L94 60 L89 60 L89 86 L82 86 L80 63 " +
+      "L42 64 L40 86 L33 86 L31 61 Q24 57 20 52 L12 52 Z",
     { fill: c },
   ) +
   line(
     [
-      [92, 40],
-      [97, 60],
+      [93, 40],
+      [98, 66],
     ],
     strokes(c, 3),
   );
@@ -385,24 +385,26 @@ export const aeroplane = (c: Ink) =>
 /** A tunnel portal. */
 export const tunnel = (c: Ink) =>
   path("M2 92 L2 40 Q2 8 50 8 Q98 8 98 40 L98 92 L78 92 L78 46 Q78 26 50 26 Q22 26 22 46 L22 92 Z", { fill: c }) +
-  path("M30 92 L44 50 L56 50 L70 92 Z", { fill: c, opacity: 0.999 });
+  path("M30 92 L44 50 L56 50 L70 92 Z", { fill: c });
 
 /** Traffic light housing: the colours are drawn by the caller. */
 export const trafficLightHousing = (c: Ink) => path("M34 2 L66 2 Q72 2 72 8 L72 92 Q72 98 66 98 L34 98 Q28 98 28 92 L28 8 Q28 2 34 2 Z", { fill: c });
 
-/** Bascule bridge with a raised leaf. */
+/** Bascule bridge with a raised leaf over water. */
 export const drawbridge = (c: Ink) =>
-  path("M2 62 L40 62 L40 70 L2 70 Z M60 62 L98 62 L98 70 L60 70 Z", { fill: c }) +
-  path("M42 58 L74 16 L80 20 L48 62 Z", { fill: c }) +
-  path("M2 80 Q14 74 26 80 Q38 86 50 80 Q62 74 74 80 Q86 86 98 80 L98 88 Q86 94 74 88 Q62 82 50 88 Q38 94 26 88 Q14 82 2 88 Z", {
+  path("M2 54 L42 54 L42 64 L2 64 Z M60 54 L98 54 L98 64 L60 64 Z M30 64 L40 64 L40 76 L30 76 Z M62 64 L72 64 L72 76 L62 76 Z", {
+    fill: c,
+  }) +
+  path("M40 52 L70 14 L79 21 L49 59 Z", { fill: c }) +
+  path("M2 82 Q14 76 26 82 Q38 88 50 82 Q62 76 74 82 Q86 88 98 82 L98 90 Q86 96 74 90 Q62 84 50 90 Q38 96 26 90 Q14 84 2 90 Z", {
     fill: c,
   });
 
 /** Car running off a quay into water. */
 export const quay = (c: Ink) =>
-  path("M2 54 L44 54 L44 96 L2 96 Z", { fill: c }) +
-  g({ transform: "translate(70 44) rotate(38) scale(0.62) translate(-50 -50)" }, carSide(c)) +
-  path("M48 84 Q60 78 72 84 Q84 90 98 84 L98 92 Q84 98 72 92 Q60 86 48 92 Z", { fill: c });
+  path("M2 50 L40 50 L40 96 L2 96 Z", { fill: c }) +
+  g({ transform: "translate(62 52) rotate(40) scale(0.78) translate(-50 -50)" }, carSide(c)) +
+  path("M42 86 Q56 80 70 86 Q84 92 98 86 L98 94 Q84 100 70 94 Q56 88 42 94 Z", { fill: c });
 
 /** Car skidding, with its swerving tracks. */
 export const skiddingCar = (c: Ink) =>
@@ -442,3 +444,11 @@ export const explosion = (c: Ink) =>
     }),
     { fill: c },
   );
+
+/** A house with a pitched roof, a walking grown-up and child, and a ball: a home zone. */
+export const homeZone = (c: Ink) =>
+  path("M4 40 L26 20 L48 40 L44 40 L44 70 L8 70 L8 40 Z M18 48 L18 60 L28 60 L28 48 Z", solid(c)) +
+  g({ transform: "translate(38 6) scale(0.62)" }, walker(c)) +
+  g({ transform: "translate(70 38) scale(0.38)" }, walker(c)) +
+  circle(20, 88, 7, { fill: c }) +
+  path("M2 96 L98 96 L98 99 L2 99 Z", { fill: c });
