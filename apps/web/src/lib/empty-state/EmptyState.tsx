@@ -6,7 +6,7 @@ export interface EmptyStateProps {
   icon: LucideIcon;
   text: string;
   /** An accent button under the text, mostly back to the home screen. */
-  action?: { label: string; to: string };
+  action?: { label: string; to: string; replace?: boolean };
   role?: "alert" | "status";
 }
 
@@ -17,7 +17,7 @@ export function EmptyState({ icon: Icon, text, action, role }: EmptyStateProps) 
       <Icon className="empty-state__icon" size={44} strokeWidth={1.5} aria-hidden />
       <p className="empty-state__text">{text}</p>
       {action && (
-        <Link className="button button--accent" to={action.to}>
+        <Link className="button button--accent" to={action.to} replace={action.replace}>
           {action.label}
         </Link>
       )}

@@ -4,9 +4,11 @@ import type homeTexts from "../../screens/home/i18n/uz-Latn";
 import type ticketTexts from "../../screens/tickets/i18n/uz-Latn";
 import type topicTexts from "../../screens/topics/i18n/uz-Latn";
 import type creditTexts from "../../screens/credits/i18n/uz-Latn";
+import type quizTexts from "../../screens/quiz/i18n/uz-Latn";
+import type resultTexts from "../../screens/results/i18n/uz-Latn";
 
 /** The `uz-Latn` groups whose keys the type check knows. */
-type Registered = typeof libTexts & typeof appTexts & typeof homeTexts & typeof ticketTexts & typeof topicTexts & typeof creditTexts;
+type Registered = typeof libTexts & typeof appTexts & typeof homeTexts & typeof ticketTexts & typeof topicTexts & typeof creditTexts & typeof quizTexts & typeof resultTexts;
 
 type PluralSuffix = "one" | "few" | "many" | "other";
 type WithoutPlural<K extends string> = K extends `${infer Base}_${PluralSuffix}` ? Base : K;

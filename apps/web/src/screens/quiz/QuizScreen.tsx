@@ -1,36 +1,288 @@
-import { SearchX } from "lucide-react";
-import { useParams } from "react-router-dom";
-import type { StartRequest } from "../../offline/types";
+import { CircleAlert, CircleCheck, Bookmark, Inbox } from "lucide-react";
+import { useCallback, useEffect, useMemo, useReducer, useRef } from "react";
+import { useNavigate, useParams } from "react-router-dom";
+import { apiRequest, ApiError } from "../../app/api/request";
+import type { AnswerResult, SessionView, TopicsResponse } from "../../offline/types";
+import { apiPath } from "../../lib/api-path";
 import { EmptyState } from "../../lib/empty-state/EmptyState";
+import { haptic } from "../../lib/host";
 import { useTexts, type Translate } from "../../lib/i18n";
 import { PageFrame } from "../../lib/page-frame/PageFrame";
 import { parseQuizPath } from "../../lib/quiz-path";
+import { Spinner } from "../../lib/spinner/Spinner";
+import { QuestionView } from "../question/QuestionView";
+import { ActionBar } from "./ActionBar";
+import { BookmarkButton } from "./BookmarkButton";
+import { CountdownChip } from "./CountdownChip";
+import { preloadPictures } from "./preload";
+import { nextUnanswered, quizKeyAction, suppressesDefault } from "./quiz-logic";
+import { answeredSet, initialQuizState, quizReducer, type QuizState } from "./quiz-state";
+import { QuestionStrip } from "./QuestionStrip";
+import { VerdictBlock } from "./VerdictBlock";
+import "./quiz-screen.css";
 
-function quizTitle(t: Translate, request: StartRequest): string {
-  switch (request.mode) {
-    case "ticket":
-      return t("tickets.ticket", { id: request.ticketId });
-    case "topic":
-      return t("modes.topics.title");
-    case "exam":
-    case "mistakes":
-    case "bookmarks":
-    case "marathon":
-    case "signs":
-      return t(`modes.${request.mode}.title`);
-    default:
-      return "";
-  }
+const EMPTY_TEXT = {
+  mistakes: { icon: CircleCheck, key: "quiz.empty.mistakes" },
+  bookmarks: { icon: Bookmark, key: "quiz.empty.bookmarks" },
+} as const;
+
+function quizTitle(t: Translate, resolve: (text: QuizState["topicTitle"]) => string, view: SessionView, topicTitle: QuizState["topicTitle"]): string {
+  const { mode, ticketId } = view.session;
+  if (mode === "topic") return topicTitle ? resolve(topicTitle) : t("modes.topics.title");
+  if (mode === "ticket") return t("tickets.ticket", { id: ticketId ?? "" });
+  return t(`modes.${mode}.title`);
 }
 
-/** The quiz route's page; the quiz itself lives here. */
+function isEditable(target: EventTarget | null): boolean {
+  return target instanceof Element && target.closest('input, textarea, [contenteditable="true"]') != null;
+}
+
+/** One quiz session from its first question to the results. */
 export function QuizScreen() {
-  const { t } = useTexts();
+  const { t, resolve } = useTexts();
+  const navigate = useNavigate();
   const { mode, targetId } = useParams();
-  const request = parseQuizPath(mode, targetId);
+  const [state, dispatch] = useReducer(quizReducer, initialQuizState);
+  const loadKey = useRef<string | null>(null);
+  const submitting = useRef(false);
+  const finishing = useRef(false);
+  const stateRef = useRef(state);
+  stateRef.current = state;
+  const verdictRef = useRef<HTMLDivElement>(null);
+  const request = useMemo(() => parseQuizPath(mode, targetId), [mode, targetId]);
+
+  // One route makes one session, even when the start-up effect runs twice.
+  useEffect(() => {
+    const key = `${mode ?? ""}/${targetId ?? ""}`;
+    if (loadKey.current === key) return;
+    loadKey.current = key;
+    submitting.current = false;
+    finishing.current = false;
+    dispatch({ type: "restart" });
+    if (!request) {
+      dispatch({ type: "failed", kind: "not-found" });
+      return;
+    }
+    const stillCurrent = () => loadKey.current === key;
+    apiRequest<SessionView>("/api/quiz-sessions", { method: "POST", json: request }).then(
+      (view) => stillCurrent() && dispatch({ type: "loaded", view, at: Date.now() }),
+      (error: unknown) =>
+        stillCurrent() && dispatch({ type: "failed", kind: error instanceof ApiError && error.status === 422 ? "empty" : "error" }),
+    );
+    if (request.mode === "topic") {
+      apiRequest<TopicsResponse>("/api/topics").then(
+        (reply) => stillCurrent() && dispatch({ type: "topics", topics: reply.topics }),
+        () => undefined,
+      );
+    }
+  }, [mode, targetId, request]);
+
+  const view = state.load.kind === "ready" ? state.load.view : null;
+  const question = view?.questions[state.current] ?? null;
+  const record = question ? state.answers[question.id] : undefined;
+  const revealed = record?.correctIndex !== undefined;
+  const allAnswered = view != null && answeredSet(state).size >= view.questions.length;
+
+  const finish = useCallback(async () => {
+    const current = stateRef.current.load;
+    if (current.kind !== "ready" || finishing.current) return;
+    finishing.current = true;
+    const id = current.view.session.id;
+    try {
+      const reply = await apiRequest<SessionView>(`${apiPath("quiz-sessions", id, "finish")}`, { method: "POST" });
+      navigate(`/results/${encodeURIComponent(id)}`, { replace: true, state: reply });
+    } catch {
+      finishing.current = false;
+      dispatch({ type: "error-line", text: "common.error" });
+    }
+  }, [navigate]);
+
+  const goToNextUnanswered = useCallback(
+    (answered: Set<number>) => {
+      const { load, current } = stateRef.current;
+      if (load.kind !== "ready") return;
+      const next = nextUnanswered(
+        load.view.questions.map((q) => q.id),
+        answered,
+        current,
+      );
+      if (next === null) void finish();
+      else dispatch({ type: "go", index: next });
+    },
+    [finish],
+  );
+
+  const choose = useCallback(
+    async (index: number) => {
+      const { load, current, answers } = stateRef.current;
+      if (load.kind !== "ready" || submitting.current) return;
+      const q = load.view.questions[current];
+      if (!q || answers[q.id]) return;
+      submitting.current = true;
+      dispatch({ type: "answer-sent", questionId: q.id, selectedIndex: index });
+      const revealsAnswers = load.view.session.revealsAnswers;
+      try {
+        const reply = await apiRequest<AnswerResult>(apiPath("quiz-sessions", load.view.session.id, "answers"), {
+          method: "POST",
+          json: { questionId: q.id, selectedIndex: index },
+        });
+        submitting.current = false;
+        if (reply.revealed) {
+          dispatch({ type: "answer-revealed", questionId: q.id, correctIndex: reply.correctIndex, explanation: reply.explanation });
+          haptic(reply.isCorrect ? "success" : "error");
+          requestAnimationFrame(() => verdictRef.current?.scrollIntoView({ behavior: "smooth", block: "nearest" }));
+        } else {
+          dispatch({ type: "answer-kept" });
+          goToNextUnanswered(new Set([...answeredSet(stateRef.current), q.id]));
+        }
+      } catch (error) {
+        submitting.current = false;
+        if (!revealsAnswers && error instanceof ApiError && error.status === 409) {
+          dispatch({ type: "answer-kept" });
+          void finish();
+        } else {
+          dispatch({ type: "answer-failed", questionId: q.id, showError: true });
+        }
+      }
+    },
+    [finish, goToNextUnanswered],
+  );
+
+  const advance = useCallback(() => {
+    const current = stateRef.current;
+    const total = current.load.kind === "ready" ? current.load.view.questions.length : 0;
+    const answered = answeredSet(current);
+    if (answered.size >= total) void finish();
+    else goToNextUnanswered(answered);
+  }, [finish, goToNextUnanswered]);
+
+  // One key handler on the window for the whole screen.
+  useEffect(() => {
+    if (!view) return;
+    const onKey = (event: KeyboardEvent) => {
+      const { load, current, answers } = stateRef.current;
+      if (load.kind !== "ready") return;
+      const q = load.view.questions[current];
+      if (!q) return;
+      const action = quizKeyAction(
+        { key: event.key, altKey: event.altKey, ctrlKey: event.ctrlKey, metaKey: event.metaKey, inEditable: isEditable(event.target) },
+        {
+          optionCount: q.options.length,
+          currentIndex: current,
+          questionCount: load.view.questions.length,
+          revealsAnswers: load.view.session.revealsAnswers,
+          currentRevealed: answers[q.id]?.correctIndex !== undefined,
+          peekOpen: false,
+        },
+      );
+      if (!action) return;
+      if (suppressesDefault(action)) event.preventDefault();
+      if (action.kind === "choose") void choose(action.index);
+      else if (action.kind === "previous") dispatch({ type: "go", index: current - 1 });
+      else if (action.kind === "next") dispatch({ type: "go", index: current + 1 });
+      else advance();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [view, choose, advance]);
+
+  // The current picture and the next three load in the background, one after another.
+  useEffect(() => {
+    if (!view) return;
+    return preloadPictures(
+      view.questions.slice(state.current, state.current + 4).flatMap((q) => (q.imageUrl ? [q.imageUrl] : [])),
+    );
+  }, [view, state.current]);
+
+  const toggleBookmark = useCallback(async (questionId: number) => {
+    const on = !stateRef.current.bookmarks[questionId];
+    dispatch({ type: "bookmark", questionId, on });
+    try {
+      await apiRequest(apiPath("bookmarks", String(questionId)), { method: on ? "PUT" : "DELETE" });
+    } catch {
+      dispatch({ type: "bookmark", questionId, on: !on });
+    }
+  }, []);
+
+  if (state.load.kind !== "ready" || !view || !question) {
+    return (
+      <PageFrame wide>
+        {state.load.kind === "loading" && <Spinner />}
+        {state.load.kind === "not-found" && <QuizProblem icon={CircleAlert} text={t("quiz.notFound")} />}
+        {state.load.kind === "error" && <QuizProblem icon={CircleAlert} text={t("common.error")} />}
+        {state.load.kind === "empty" && (
+          <QuizProblem
+            icon={request?.mode === "mistakes" || request?.mode === "bookmarks" ? EMPTY_TEXT[request.mode].icon : Inbox}
+            text={t(request?.mode === "mistakes" || request?.mode === "bookmarks" ? EMPTY_TEXT[request.mode].key : "quiz.empty.default")}
+          />
+        )}
+      </PageFrame>
+    );
+  }
+
+  const { session } = view;
+  const deadline = session.timeLimitSeconds != null ? state.load.loadedAt + session.timeLimitSeconds * 1000 : null;
+  const showActionBar = !session.revealsAnswers || revealed;
+
   return (
-    <PageFrame wide title={request ? quizTitle(t, request) : undefined}>
-      {!request && <EmptyState icon={SearchX} text={t("common.error")} action={{ label: t("common.home"), to: "/" }} />}
+    <PageFrame wide>
+      <div className={`quiz${showActionBar ? " quiz--with-bar" : ""}`}>
+        <header className="quiz__header">
+          <div className="quiz__heading">
+            <p className="quiz__title">{quizTitle(t, resolve, view, state.topicTitle)}</p>
+            <p className="quiz__progress">{t("quiz.progress", { current: state.current + 1, total: view.questions.length })}</p>
+          </div>
+          {deadline != null && <CountdownChip deadline={deadline} onTimeUp={finish} />}
+          <BookmarkButton on={state.bookmarks[question.id] === true} onToggle={() => void toggleBookmark(question.id)} />
+        </header>
+
+        <QuestionStrip
+          questions={view.questions}
+          answers={state.answers}
+          current={state.current}
+          onSelect={(index) => dispatch({ type: "go", index })}
+        />
+
+        <QuestionView
+          question={question}
+          selectedIndex={record?.selectedIndex ?? null}
+          correctIndex={record?.correctIndex}
+          disabled={record !== undefined || state.submitting}
+          onChoose={(index) => void choose(index)}
+        />
+
+        <p className="quiz__keys-hint">{t("quiz.keysHint")}</p>
+
+        {revealed && record && (
+          <VerdictBlock
+            ref={verdictRef}
+            correct={record.selectedIndex === record.correctIndex}
+            sessionId={session.id}
+            questionId={question.id}
+            explanation={record.explanation}
+          />
+        )}
+
+        {state.errorLine && (
+          <p className="quiz__error" role="alert">
+            {t(state.errorLine)}
+          </p>
+        )}
+
+        {showActionBar && (
+          <ActionBar
+            revealsAnswers={session.revealsAnswers}
+            allAnswered={allAnswered}
+            onFinish={() => void finish()}
+            onNext={advance}
+          />
+        )}
+      </div>
     </PageFrame>
   );
+}
+
+function QuizProblem({ icon, text }: { icon: typeof Inbox; text: string }) {
+  const { t } = useTexts();
+  return <EmptyState icon={icon} text={text} action={{ label: t("common.home"), to: "/", replace: true }} />;
 }

@@ -1,8 +1,125 @@
-import { useNavigate } from "react-router-dom";
+import { CircleAlert, CircleCheck, CircleX } from "lucide-react";
+import { useCallback, useEffect, useState } from "react";
+import { Link, useLocation, useNavigate, useParams } from "react-router-dom";
+import { apiRequest } from "../../app/api/request";
+import type { SessionView } from "../../offline/types";
+import { apiPath } from "../../lib/api-path";
+import { EmptyState } from "../../lib/empty-state/EmptyState";
+import { useTexts } from "../../lib/i18n";
 import { PageFrame } from "../../lib/page-frame/PageFrame";
+import { quizPath } from "../../lib/quiz-path";
+import { Spinner } from "../../lib/spinner/Spinner";
+import { AnalysisCard } from "./AnalysisCard";
+import { retryRequest, resultCounts } from "./analysis";
+import { ReviewList } from "./ReviewList";
+import "./results-screen.css";
 
-/** The results route's page; the summary and review of a finished session live here. */
+/** Session ids are UUIDs (or their fallback form): letters, digits and hyphens only. */
+const SESSION_ID = /^[A-Za-z0-9-]+$/;
+
+type Load = { kind: "loading" } | { kind: "error" } | { kind: "ready"; view: SessionView };
+
+function handedOver(state: unknown, sessionId: string): SessionView | null {
+  const view = state as Partial<SessionView> | null;
+  return view?.session?.id === sessionId && Array.isArray(view.questions) ? (view as SessionView) : null;
+}
+
+/** Pass or fail, the counts, the analysis by topic and every question again. */
 export function ResultsScreen() {
+  const { sessionId = "" } = useParams();
+  const location = useLocation();
   const navigate = useNavigate();
-  return <PageFrame wide onBack={() => void navigate("/", { replace: true })} />;
+  const [load, setLoad] = useState<Load>(() => {
+    if (!SESSION_ID.test(sessionId)) return { kind: "error" };
+    const view = handedOver(location.state, sessionId);
+    return view ? { kind: "ready", view } : { kind: "loading" };
+  });
+
+  useEffect(() => {
+    if (!SESSION_ID.test(sessionId)) {
+      setLoad({ kind: "error" });
+      return;
+    }
+    const view = handedOver(location.state, sessionId);
+    if (view) {
+      setLoad({ kind: "ready", view });
+      return;
+    }
+    let current = true;
+    setLoad({ kind: "loading" });
+    apiRequest<SessionView>(apiPath("quiz-sessions", sessionId)).then(
+      (reply) => current && setLoad({ kind: "ready", view: reply }),
+      () => current && setLoad({ kind: "error" }),
+    );
+    return () => {
+      current = false;
+    };
+    // The handed-over session is read once per id; later history state changes do not reload.
+  }, [sessionId]);
+
+  const home = useCallback(() => void navigate("/", { replace: true }), [navigate]);
+
+  return (
+    <PageFrame wide onBack={home}>
+      {load.kind === "loading" && <Spinner />}
+      {load.kind === "error" && <ResultsError />}
+      {load.kind === "ready" && <Results view={load.view} />}
+    </PageFrame>
+  );
+}
+
+function ResultsError() {
+  const { t } = useTexts();
+  return <EmptyState icon={CircleAlert} role="alert" text={t("common.error")} action={{ label: t("common.home"), to: "/", replace: true }} />;
+}
+
+function Results({ view }: { view: SessionView }) {
+  const { t } = useTexts();
+  const navigate = useNavigate();
+  const { session } = view;
+  const counts = resultCounts(session);
+  const Icon = session.passed === false ? CircleX : CircleCheck;
+  const heading = session.passed === true ? "results.passed" : session.passed === false ? "results.failed" : "results.done";
+  const analysed = session.finishedAt != null && view.questions.every((q) => q.correctIndex !== undefined);
+
+  return (
+    <div className="results">
+      <section className={`results-summary results-summary--${session.passed === false ? "failed" : "passed"}`}>
+        <Icon className="results-summary__icon" size={56} strokeWidth={1.75} aria-hidden />
+        <h1 className="results-summary__heading">{t(heading)}</h1>
+        <p className="results-summary__score">{t("results.score", { correct: session.correctCount, total: counts.total })}</p>
+        <div className="results-tiles">
+          <Tile value={session.correctCount} label={t("results.correct")} tone="success" />
+          <Tile value={session.wrongCount} label={t("results.wrong")} tone="danger" />
+          <Tile value={counts.unanswered} label={t("results.skipped")} tone="muted" />
+        </div>
+      </section>
+
+      <div className="results-actions">
+        <button type="button" className="button button--accent" onClick={() => void navigate(quizPath(retryRequest(session)), { replace: true })}>
+          {t("results.retry")}
+        </button>
+        <button type="button" className="button" onClick={() => void navigate("/", { replace: true })}>
+          {t("common.home")}
+        </button>
+      </div>
+
+      {analysed && <AnalysisCard view={view} />}
+
+      <ReviewList view={view} />
+
+      <p className="results-foot">
+        <Link to="/credits">{t("credits.link")}</Link>
+      </p>
+    </div>
+  );
+}
+
+function Tile({ value, label, tone }: { value: number; label: string; tone: "success" | "danger" | "muted" }) {
+  return (
+    <div className={`results-tile results-tile--${tone}`}>
+      <span className="results-tile__value">{value}</span>
+      <span className="results-tile__label">{label}</span>
+    </div>
+  );
 }

@@ -2,6 +2,7 @@ import type { TextTree } from "../../../lib/i18n/dictionaries";
 
 export default {
   credits: {
+    link: "Belgilar manbalari",
     title: "Belgilar manbalari",
     lead: "Yo'l belgilarining {{count}} tasi Wikimedia Commons'dagi rasmiy standart asosidagi chizmalar. Har birining muallifi va litsenziyasi quyida; fayllardan faqat ilova uchun keraksiz metama'lumotlar olib tashlangan.",
     ours: "Qolgan belgilarni Velorin qoidalar matni asosida o'zi chizgan.",

@@ -1,0 +1,31 @@
+import type { TextTree } from "../../../lib/i18n/dictionaries";
+
+export default {
+  results: {
+    passed: "Поздравляем, вы сдали!",
+    failed: "К сожалению, в этот раз не сдали",
+    done: "Тест завершён",
+    score: "Верно {{correct}} из {{total}}",
+    correct: "Верно",
+    wrong: "Ошибки",
+    skipped: "Без ответа",
+    retry: "Пройти ещё раз",
+    review: "Ответы",
+  },
+  analysis: {
+    title: "Разбор",
+    worst_one: "Больше всего ошибок: {{topic}} ({{count}})",
+    worst_few: "Больше всего ошибок: {{topic}} ({{count}})",
+    worst_many: "Больше всего ошибок: {{topic}} ({{count}})",
+    worst_other: "Больше всего ошибок: {{topic}} ({{count}})",
+    advicePerfect: "Всё верно! Чтобы не забыть, продолжайте умное повторение.",
+    adviceExamFailed:
+      "На экзамене можно ошибиться не больше {{max}} раз, у вас ошибок и пропусков: {{count}}. Сначала перерешайте эти вопросы, потом потренируйте темы ниже.",
+    adviceTopic: "Больше всего ошибок в теме «{{topic}}». Потренируйте её — результат быстро вырастет.",
+    adviceRetry: "Перерешайте ошибки прямо сейчас: так новое лучше запоминается.",
+    topicLine: "ошибки в {{missed}} из {{total}}",
+    practise: "Тренировать",
+    time: "Время: {{time}} · в среднем {{perQuestion}} с на вопрос",
+    timeLimit: "лимит {{limit}}",
+  },
+} as const satisfies TextTree;

@@ -1,0 +1,29 @@
+import type { TextTree } from "../../../lib/i18n/dictionaries";
+
+export default {
+  results: {
+    passed: "Табриклаймиз, ўтдингиз!",
+    failed: "Афсус, бу сафар ўта олмадингиз",
+    done: "Тест якунланди",
+    score: "{{total}} тадан {{correct}} та тўғри",
+    correct: "Тўғри",
+    wrong: "Хато",
+    skipped: "Жавобсиз",
+    retry: "Қайта ечиш",
+    review: "Жавоблар",
+  },
+  analysis: {
+    title: "Таҳлил",
+    worst_one: "Энг кўп хато: {{topic}} ({{count}} та)",
+    worst_other: "Энг кўп хато: {{topic}} ({{count}} та)",
+    advicePerfect: "Ҳаммаси тўғри! Билимни сақлаш учун ақлли такрорлашни давом эттиринг.",
+    adviceExamFailed:
+      "Имтиҳонда кўпи билан {{max}} та хато мумкин, сизда {{count}} та хато ёки жавобсиз савол. Аввал шу саволларни қайта ечинг, кейин қуйидаги мавзуларни машқ қилинг.",
+    adviceTopic: "Хатоларнинг кўпи «{{topic}}» мавзусидан. Шу мавзуни машқ қилсангиз, натижа тез яхшиланади.",
+    adviceRetry: "Хато қилган саволларни ҳозир қайта ечинг: янги ўрганилган нарса шундай яхши эсда қолади.",
+    topicLine: "{{total}} та саволдан {{missed}} тасида хато",
+    practise: "Машқ",
+    time: "Вақт: {{time}} · саволга ўртача {{perQuestion}} сония",
+    timeLimit: "чегара {{limit}}",
+  },
+} as const satisfies TextTree;

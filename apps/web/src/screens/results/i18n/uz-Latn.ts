@@ -1,0 +1,29 @@
+import type { TextTree } from "../../../lib/i18n/dictionaries";
+
+export default {
+  results: {
+    passed: "Tabriklaymiz, o'tdingiz!",
+    failed: "Afsus, bu safar o'ta olmadingiz",
+    done: "Test yakunlandi",
+    score: "{{total}} tadan {{correct}} ta to'g'ri",
+    correct: "To'g'ri",
+    wrong: "Xato",
+    skipped: "Javobsiz",
+    retry: "Qayta yechish",
+    review: "Javoblar",
+  },
+  analysis: {
+    title: "Tahlil",
+    worst_one: "Eng ko'p xato: {{topic}} ({{count}} ta)",
+    worst_other: "Eng ko'p xato: {{topic}} ({{count}} ta)",
+    advicePerfect: "Hammasi to'g'ri! Bilimni saqlash uchun aqlli takrorlashni davom ettiring.",
+    adviceExamFailed:
+      "Imtihonda ko'pi bilan {{max}} ta xato mumkin, sizda {{count}} ta xato yoki javobsiz savol. Avval shu savollarni qayta yeching, keyin quyidagi mavzularni mashq qiling.",
+    adviceTopic: "Xatolarning ko'pi «{{topic}}» mavzusidan. Shu mavzuni mashq qilsangiz, natija tez yaxshilanadi.",
+    adviceRetry: "Xato qilgan savollarni hozir qayta yeching: yangi o'rganilgan narsa shunday yaxshi esda qoladi.",
+    topicLine: "{{total}} ta savoldan {{missed}} tasida xato",
+    practise: "Mashq",
+    time: "Vaqt: {{time}} · savolga o'rtacha {{perQuestion}} soniya",
+    timeLimit: "chegara {{limit}}",
+  },
+} as const satisfies TextTree;
