@@ -99,21 +99,28 @@ interface Bar {
   readonly y: number;
   readonly deg: number;
   readonly length: number;
+  /** Keeps only the part of the bar on this side of the middle (the legs of the half-cross). */
+  readonly side?: "left" | "right";
 }
 
 /** White bars with red edges; all edges are drawn before any white so crossings stay white. */
 function crossBars(width: number, height: number, bars: readonly Bar[]): string {
+  const halves = bars.some((b) => b.side)
+    ? `<clipPath id="left"><rect width="${width / 2}" height="${height}"/></clipPath>` +
+      `<clipPath id="right"><rect x="${width / 2}" width="${width / 2}" height="${height}"/></clipPath>`
+    : "";
   const layer = (inset: number, fill: string) =>
     bars
-      .map((b) =>
-        rect(-b.length / 2 + inset, -CROSS.bar / 2 + inset, b.length - 2 * inset, CROSS.bar - 2 * inset, {
+      .map((b) => {
+        const bar = rect(-b.length / 2 + inset, -CROSS.bar / 2 + inset, b.length - 2 * inset, CROSS.bar - 2 * inset, {
           rx: Math.max(2, CROSS.corner - inset / 2),
           fill,
           transform: `translate(${b.x} ${b.y}) rotate(${b.deg})`,
-        }),
-      )
+        });
+        return b.side ? g({ "clip-path": `url(#${b.side})` }, bar) : bar;
+      })
       .join("");
-  return document(width, height, layer(0, K) + layer(2, INK.white) + layer(8, INK.red) + layer(CROSS.edge, INK.white));
+  return document(width, height, halves + layer(0, K) + layer(2, INK.white) + layer(8, INK.red) + layer(CROSS.edge, INK.white));
 }
 
 const crossX: Bar[] = [crossAngle.deg, -crossAngle.deg].map((deg) => ({
@@ -123,15 +130,21 @@ const crossX: Bar[] = [crossAngle.deg, -crossAngle.deg].map((deg) => ({
   length: crossAngle.length,
 }));
 
-/** The lower half-cross of the multi-track sign: a short bar on each side meeting at the top. */
+/**
+ * The lower half-cross of the multi-track sign: two legs meeting in a point
+ * at the top, each cut at the middle so the point is sharp.
+ */
 const halfCross = (apexY: number): Bar[] => {
-  const length = 520;
+  const length = 560;
   const t = (crossAngle.deg * Math.PI) / 180;
-  const dx = (length / 2 - CROSS.bar / 2) * Math.cos(t);
-  const dy = (length / 2 - CROSS.bar / 2) * Math.sin(t);
+  // Each leg runs past the middle by this much before the cut.
+  const over = CROSS.bar;
+  const along = length / 2 - over;
+  // The apex is where the legs' upper edges meet on the middle line.
+  const y = apexY + CROSS.bar / 2 / Math.cos(t);
   return [
-    { x: CROSS.width / 2 - dx, y: apexY + dy, deg: -crossAngle.deg, length },
-    { x: CROSS.width / 2 + dx, y: apexY + dy, deg: crossAngle.deg, length },
+    { x: CROSS.width / 2 - along * Math.cos(t), y: y + along * Math.sin(t), deg: -crossAngle.deg, length, side: "left" },
+    { x: CROSS.width / 2 + along * Math.cos(t), y: y + along * Math.sin(t), deg: crossAngle.deg, length, side: "right" },
   ];
 };
 
@@ -205,7 +218,7 @@ export const warningSigns: Catalogue = {
   "1.1": () => triangleSign(fence),
   "1.2": () => pictured(P.locomotive(K), 1.02, 0, 6),
   "1.3.1": () => crossBars(CROSS.width, CROSS.height, crossX),
-  "1.3.2": () => crossBars(CROSS.width, 1060, [...crossX, ...halfCross(800)]),
+  "1.3.2": () => crossBars(CROSS.width, 1060, [...crossX, ...halfCross(730)]),
   "1.4.1": () => countdown(3, false),
   "1.4.2": () => countdown(2, false),
   "1.4.3": () => countdown(1, false),
