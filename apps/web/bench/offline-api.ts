@@ -53,6 +53,13 @@ function routerChunk(dir: string): { file: string; bytes: number } | null {
 const chunk = routerChunk(pageDir);
 if (!chunk) throw new Error("no router chunk in the benchmark build");
 print("offline-api-router-chunk", chunk.bytes, "bytes");
+// The app's own build, when one exists, must split the router off the same way.
+const appDist = join(web, "dist");
+if (statSync(join(appDist, "index.html"), { throwIfNoEntry: false })) {
+  const appChunk = routerChunk(appDist);
+  if (!appChunk) throw new Error("no router chunk in the app build");
+  print("offline-api-router-chunk-app", appChunk.bytes, "bytes");
+}
 
 // ---- A static server for the built page and the synthetic bank ----
 

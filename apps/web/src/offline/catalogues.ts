@@ -1,4 +1,4 @@
-import { sessionList } from "./store";
+import { isFinished, sessionList } from "./store";
 import type { Bank, OfflineStoreRecord, TicketListItem, TicketResult, TopicListItem } from "./types";
 
 /** Every ticket number of the bank in ascending order, with its newest finished result. */
@@ -9,11 +9,11 @@ export function ticketList(bank: Bank, record: OfflineStoreRecord): TicketListIt
   }
   const lastResults = new Map<number, { finishedAt: string; result: TicketResult }>();
   for (const s of sessionList(record)) {
-    if (s.mode !== "ticket" || s.finishedAt === null || s.ticketId === null) continue;
+    if (s.mode !== "ticket" || !isFinished(s) || s.ticketId === null) continue;
     const seen = lastResults.get(s.ticketId);
-    if (seen && seen.finishedAt >= s.finishedAt) continue;
+    if (seen && seen.finishedAt >= s.finishedAt!) continue;
     lastResults.set(s.ticketId, {
-      finishedAt: s.finishedAt,
+      finishedAt: s.finishedAt!,
       result: { correctCount: s.correctCount, questionCount: s.questionIds.length, passed: s.passed === true },
     });
   }

@@ -1,6 +1,6 @@
 import { ApiError } from "../app/api/error";
 import { bankIndex } from "./bank";
-import { findSession, isPlainRecord, isPositiveWhole, type OfflineStore, updateStreak } from "./store";
+import { findSession, isFinished, isPlainRecord, isPositiveWhole, type OfflineStore, updateStreak } from "./store";
 import type {
   AnswerResult,
   Bank,
@@ -165,7 +165,7 @@ export function answerQuestion({ bank, store, env }: QuizContext, id: string, bo
   const now = env.now();
   const record = store.loadStore();
   const session = requireSession(record, id);
-  if (session.finishedAt !== null) throw new ApiError(409, "Quiz session is already finished");
+  if (isFinished(session)) throw new ApiError(409, "Quiz session is already finished");
   if (session.timeLimitSeconds !== null) {
     const deadline = Date.parse(session.startedAt) + (session.timeLimitSeconds + TIME_LIMIT_GRACE_SECONDS) * 1000;
     if (now > deadline) throw new ApiError(409, "Time is up");
@@ -214,7 +214,7 @@ export function answerQuestion({ bank, store, env }: QuizContext, id: string, bo
 export function finishSession({ bank, store, env }: QuizContext, id: string): SessionView {
   const record = store.loadStore();
   const session = requireSession(record, id);
-  if (session.finishedAt !== null) return sessionView(bank, record, session);
+  if (isFinished(session)) return sessionView(bank, record, session);
   const graded = session.mode === "exam" || session.mode === "ticket";
   const finished: QuizSessionRecord = {
     ...session,
@@ -229,7 +229,7 @@ export function finishSession({ bank, store, env }: QuizContext, id: string): Se
 export function sessionView(bank: Bank, record: OfflineStoreRecord, session: QuizSessionRecord): SessionView {
   const { byId, topicIdBySlug } = bankIndex(bank);
   const revealsAnswers = session.mode !== "exam";
-  const finished = session.finishedAt !== null;
+  const finished = isFinished(session);
   const bookmarks = new Set(record.bookmarks);
   const questions: SessionQuestion[] = [];
   session.questionIds.forEach((questionId, position) => {

@@ -140,7 +140,7 @@ export function sessionList(record: OfflineStoreRecord): QuizSessionRecord[] {
   return Object.values(record.sessions).filter(isPlainRecord);
 }
 
-function isFinished(session: QuizSessionRecord): boolean {
+export function isFinished(session: QuizSessionRecord): boolean {
   return session.finishedAt !== null && session.finishedAt !== undefined;
 }
 

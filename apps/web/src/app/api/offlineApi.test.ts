@@ -115,6 +115,18 @@ describe("offline router", () => {
     expect(JSON.parse(storage.items.get(STORE_KEY)!).sessions[started.session.id].finishedAt).toBe(finished.session.finishedAt);
   });
 
+  it("answers with values a screen can change without touching the store or the bank", async () => {
+    const { api } = router();
+    const view = (await api("/api/quiz-sessions", "POST", { mode: "ticket", ticketId: 1 })) as SessionView;
+    const path = `/api/quiz-sessions/${view.session.id}`;
+    const before = JSON.stringify(await api(path, "GET"));
+    view.session.answers[0] = 3;
+    view.session.questionIds.length = 0;
+    view.questions[0]!.body.ru = "changed";
+    expect(JSON.stringify(await api(path, "GET"))).toBe(before);
+    expect(bank.questions.some((q) => q.body.ru === "changed")).toBe(false);
+  });
+
   it.each([
     ["PUT adds at the front", "PUT", "/api/bookmarks/5", [5, 7, 3]],
     ["PUT moves to the front", "PUT", "/api/bookmarks/3", [3, 7]],
