@@ -97,8 +97,13 @@ const settlement = (name: string, end: boolean) => {
   );
 };
 
-/** Dead end: the road runs into a red bar. */
+/** Dead end: the road runs into a red bar; `turn` bends it to the right first. */
 const deadEnd = rect(255, 240, 90, 270, { fill: W }) + rect(170, 150, 260, 90, { fill: INK.red });
+const deadEndRight =
+  rect(200, 260, 90, 250, { fill: W }) + rect(200, 260, 230, 90, { fill: W }) + rect(430, 175, 90, 260, { fill: INK.red });
+
+/** A place to turn round: up, over and back down on the left. */
+const turnRound = arrow("M380 500 V 330 Q380 210 290 210 Q200 210 200 330 V 360", [200, 360], -90, { width: 70, headWidth: 180, headLength: 130 }, W);
 
 export const informationSigns: Catalogue = {
   "5.1": () => blue(motorway, INK.green),
@@ -111,6 +116,7 @@ export const informationSigns: Catalogue = {
     panelSign(900, 600, arrow("M140 300 H 600", [600, 300], 0, UP, W)),
   "5.7.2": () =>
     panelSign(900, 600, arrow("M760 300 H 300", [300, 300], 180, UP, W)),
+  "5.11": () => blue(turnRound),
   "5.12": () => blue(place(P.busSide(W), M, M, 440)),
   "5.13": () => blue(place(P.tram(W), M, M + 10, 400)),
   "5.14": () => blue(label("TAXI", M, 360, 190, W, { squeeze: 0.9 })),
@@ -123,6 +129,8 @@ export const informationSigns: Catalogue = {
   "5.17.4": () => stairs(true, true),
   "5.18": (text = "50") => blue(label(text, M, 410, 300, W, { squeeze: 0.9 })),
   "5.19.1": () => blue(deadEnd),
+  "5.19.2": () => blue(deadEndRight),
+  "5.19.3": () => blue(g({ transform: `translate(${S} 0) scale(-1 1)` }, deadEndRight)),
   "5.22": (name = "TOSHKENT") => settlement(name, false),
   "5.23": (name = "TOSHKENT") => settlement(name, true),
   "5.33": () => boardSign("STOP"),

@@ -53,6 +53,18 @@ const directions = (which: "right" | "left" | "both") => {
 const parkedAlong =
   rect(60, 86, 480, 20, { fill: K }) + place(P.carSide(K), 300, 174, 240) + rect(60, 226, 480, 8, { fill: K });
 
+/** A blind pedestrian: dark glasses and a white cane (drawn black on the plate). */
+const blindWalker =
+  P.walker(K) +
+  rect(52, 8, 12, 5, { fill: K }) +
+  line(
+    [
+      [70, 49],
+      [86, 96],
+    ],
+    { stroke: K, "stroke-width": 4, "stroke-linecap": "round" },
+  );
+
 /** A wheelchair user. */
 const wheelchair =
   circle(44, 12, 9, { fill: K }) +
@@ -103,5 +115,6 @@ export const plateSigns: Catalogue = {
   "7.5.4": (t = "8.00-17.00") => text(t),
   "7.6.1": () => plateSign(PARKING.width, PARKING.height, parkedAlong),
   "7.13": () => plateSign(WIDE.width, 340, mainRoad),
+  "7.15": () => plateSign(WIDE.width, WIDE.height, place(blindWalker, 300, 150, 220)),
   "7.17": () => plateSign(WIDE.width, WIDE.height, place(wheelchair, 300, 150, 220)),
 };
