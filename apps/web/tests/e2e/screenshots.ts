@@ -57,7 +57,7 @@ try {
           if (useTestBank) await serveTestBank(page);
           await screen.setup?.(page);
           await seedStore(page, {
-            user: { firstName: "O'quvchi", locale, currentStreak: 3, longestStreak: 5, lastActiveDate: null },
+            user: { firstName: "O'quvchi", locale, currentStreak: 3, longestStreak: 5, lastActiveDate: new Date(Date.now() + 5 * 3600_000).toISOString().slice(0, 10) },
             sessions: {
               a: finishedTicket("a", 1, 19, "2026-01-01T10:00:00.000Z"),
               b: finishedTicket("b", 2, 15, "2026-01-01T11:00:00.000Z"),
@@ -67,7 +67,7 @@ try {
           await page.goto(base + screen.path);
           await page.locator(screen.ready).first().waitFor();
           await page.evaluate(() => document.fonts.ready);
-          await page.screenshot({ path: `${out}/${screen.name}-${scheme}-${locale}-${width}x${height}.png`, fullPage: true });
+          await page.screenshot({ path: `${out}/${screen.name}-${scheme}-${locale}-${width}x${height}.png` });
           await page.close();
         }
       }

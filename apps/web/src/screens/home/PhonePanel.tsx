@@ -27,8 +27,8 @@ export function PhonePanel() {
       {image && <img className="phone-panel__qr" src={image} width={144} height={144} alt={PHONE_LINK} />}
       <div className="phone-panel__text">
         <h2 className="phone-panel__title">
-          <Smartphone size={20} aria-hidden />
-          <span>{t("phone.title")}</span>
+          <Smartphone size={18} aria-hidden />
+          {t("phone.title")}
         </h2>
         <p className="phone-panel__body">{t("phone.text")}</p>
       </div>
