@@ -30,6 +30,7 @@ const VOWELS = new Set(["a", "e", "i", "o", "u"]);
 const LEXICON: ReadonlyArray<readonly [string, string]> = (
   [
     ["akkumulyator", "аккумулятор"],
+    ["alkogol", "алкоголь"],
     ["aprel", "апрель"],
     ["asfalt", "асфальт"],
     ["avtomobil", "автомобиль"],
