@@ -1,0 +1,55 @@
+// The window engine on GTK 3 and WebKitGTK 4.1.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <optional>
+#include <string>
+
+#include "shell/engine.hpp"
+
+namespace velorin::platform {
+
+class GtkEngine final : public shell::Engine {
+public:
+    explicit GtkEngine(const shell::Program& program);
+    ~GtkEngine() override;
+
+private:
+    Result<shell::Ending> run_impl() override;
+    void restart_impl() override;
+    void* native_application_impl() override { return application_; }
+
+    static void on_startup(GApplication* application, gpointer self);
+    static void on_activate(GApplication* application, gpointer self);
+    static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+    static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* message,
+                                      WebKitScriptMessageReply* reply, gpointer self);
+    static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer self);
+    static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                          gpointer self);
+    static gboolean on_quit_signal(gpointer self);
+
+    bool take_instance_lock();
+    void create_window();
+    WebKitWebContext* create_context();
+    WebKitWebView* create_view(WebKitWebContext* context);
+    void answer(WebKitURISchemeRequest* request);
+    void close(std::optional<Error> failure);
+
+    GtkApplication* application_;
+    GtkWidget* window_ = nullptr;
+    WebKitWebView* view_ = nullptr;
+    std::string shown_document_;
+    int instance_lock_ = -1;
+    bool other_instance_runs_ = false;
+    bool restart_requested_ = false;
+    std::optional<Error> failure_;
+};
+
+using Engine = GtkEngine;
+
+}  // namespace velorin::platform

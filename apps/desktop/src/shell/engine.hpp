@@ -1,0 +1,54 @@
+// The window engine every platform backend implements: public operations
+// are non-virtual and forward to the backend's protected *_impl functions.
+#pragma once
+
+#include "result.hpp"
+#include "shell/bridge.hpp"
+#include "shell/startup.hpp"
+
+namespace velorin::shell {
+
+enum class Ending {
+    closed,   // the window was closed
+    restart,  // the page asked for the program to start again
+};
+
+class Engine {
+public:
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    Engine(Engine&&) = delete;
+    Engine& operator=(Engine&&) = delete;
+    virtual ~Engine() = default;
+
+    // Opens the window (or, when the program already runs, brings that
+    // window to the front) and runs the event loop until it ends.
+    [[nodiscard]] Result<Ending> run() { return run_impl(); }
+
+    // Closes the window and ends the event loop with Ending::restart.
+    void restart() { restart_impl(); }
+
+    // The platform's application object, for code that extends the window.
+    [[nodiscard]] void* native_application() { return native_application_impl(); }
+
+protected:
+    explicit Engine(const Program& program) : program_(program), bridge_(program.config) {
+        bridge_.provide("restart", [this](const nlohmann::json&, const Reply& reply) {
+            reply.resolve(nullptr);
+            restart();
+        });
+    }
+
+    [[nodiscard]] const Program& program() const { return program_; }
+    [[nodiscard]] const Bridge& bridge() const { return bridge_; }
+
+    virtual Result<Ending> run_impl() = 0;
+    virtual void restart_impl() = 0;
+    virtual void* native_application_impl() = 0;
+
+private:
+    const Program& program_;
+    Bridge bridge_;
+};
+
+}  // namespace velorin::shell

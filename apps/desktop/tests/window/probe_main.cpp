@@ -1,0 +1,109 @@
+// The shell with a test bundle and a probe: it reports what happens in the
+// window on standard output, one line per event:
+//   window <X window id>    the window is on screen
+//   title <text>            the page set document.title
+//   activate                the application was activated (again)
+//   paint <epoch ms>        first contentful paint of the start page (--paint)
+// Arguments: [PATH | --html BASE_URI FILE | --paint]. PATH is opened at the
+// app origin once the start page has loaded; --html loads FILE's markup as a
+// page of BASE_URI (an external page, without a network).
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "page_store/embedded.hpp"
+#include "shell/config.hpp"
+#include "shell/run.hpp"
+
+namespace {
+
+struct Options {
+    std::string path;
+    std::string html_base;
+    std::string html;
+    bool paint = false;
+    bool started = false;
+};
+
+Options options;
+
+void report(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+constexpr const char* first_paint_script = R"JS(
+  return await new Promise((resolve) => {
+    const done = (entry) => resolve(performance.timeOrigin + entry.startTime);
+    const seen = performance.getEntriesByType("paint");
+    if (seen.length) return done(seen[0]);
+    new PerformanceObserver((list) => done(list.getEntries()[0])).observe({ type: "paint" });
+  });
+)JS";
+
+void on_paint_time(GObject* view, GAsyncResult* result, gpointer) {
+    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    if (!value) return;
+    report("paint " + std::to_string(static_cast<long long>(jsc_value_to_double(value))));
+    g_object_unref(value);
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+    if (event != WEBKIT_LOAD_FINISHED || options.started) return;
+    options.started = true;
+    if (options.paint) {
+        webkit_web_view_call_async_javascript_function(view, first_paint_script, -1, nullptr, nullptr, nullptr,
+                                                       nullptr, on_paint_time, nullptr);
+    }
+    if (!options.html.empty()) {
+        webkit_web_view_load_html(view, options.html.c_str(), options.html_base.c_str());
+    } else if (!options.path.empty()) {
+        auto address = std::string(velorin::shell::config.origin.origin) + options.path;
+        webkit_web_view_load_uri(view, address.c_str());
+    }
+}
+
+void on_title(WebKitWebView* view, GParamSpec*, gpointer) {
+    const char* title = webkit_web_view_get_title(view);
+    if (title && *title) report(std::string("title ") + title);
+}
+
+void on_map(GtkWidget* window, gpointer) {
+    report("window " + std::to_string(gdk_x11_window_get_xid(gtk_widget_get_window(window))));
+}
+
+void on_window_added(GtkApplication*, GtkWindow* window, gpointer) {
+    auto* view = WEBKIT_WEB_VIEW(gtk_bin_get_child(GTK_BIN(window)));
+    g_signal_connect(view, "notify::title", G_CALLBACK(on_title), nullptr);
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+    g_signal_connect(window, "map", G_CALLBACK(on_map), nullptr);
+}
+
+void on_activate(GApplication*, gpointer) { report("activate"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--paint") {
+            options.paint = true;
+        } else if (argument == "--html" && i + 2 < argc) {
+            options.html_base = argv[++i];
+            std::ifstream in(argv[++i]);
+            options.html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else {
+            options.path = argument;
+        }
+    }
+    return velorin::shell::run(velorin::page_store::embedded_store(), [](velorin::platform::Engine& engine) {
+        auto* application = static_cast<GtkApplication*>(engine.native_application());
+        g_signal_connect(application, "window-added", G_CALLBACK(on_window_added), nullptr);
+        g_signal_connect(application, "activate", G_CALLBACK(on_activate), nullptr);
+    });
+}

@@ -1,0 +1,228 @@
+// The real shell in a window on a virtual display of its own, with the test
+// page bundle; what the page sees comes back through the probe's output.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "child.hpp"
+
+namespace velorin::window_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("velorin-window-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        for (auto folder : {"data", "cache", "config", "runtime"}) fs::create_directories(root_ / folder);
+        fs::permissions(root_ / "runtime", fs::perms::owner_all);
+
+        Environment base{{"PATH", std::getenv("PATH")}, {"HOME", root_.string()}};
+        display_ = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"},
+            base, Errors::discard);
+        auto number = display_->wait_for("", 15s);
+        ASSERT_TRUE(number) << "Xvfb did not start";
+        bus_ = std::make_unique<Child>(
+            std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--print-address=1"}, base, Errors::discard);
+        auto address = bus_->wait_for("unix:", 10s);
+        ASSERT_TRUE(address) << "dbus-daemon did not start";
+
+        environment_ = base;
+        environment_["DISPLAY"] = ":" + *number;
+        environment_["DBUS_SESSION_BUS_ADDRESS"] = *address;
+        environment_["XDG_DATA_HOME"] = (root_ / "data").string();
+        environment_["XDG_CACHE_HOME"] = (root_ / "cache").string();
+        environment_["XDG_CONFIG_HOME"] = (root_ / "config").string();
+        environment_["XDG_RUNTIME_DIR"] = (root_ / "runtime").string();
+        environment_["LANG"] = "C.UTF-8";
+    }
+
+    void TearDown() override {
+        bus_.reset();
+        display_.reset();
+        fs::remove_all(root_);
+    }
+
+    std::unique_ptr<Child> start(std::vector<std::string> arguments = {}, const char* program = VELORIN_PROBE) {
+        arguments.insert(arguments.begin(), program);
+        return std::make_unique<Child>(arguments, environment_);
+    }
+
+    // Starts the probe and waits for its window and the first title that
+    // begins with `title`.
+    std::unique_ptr<Child> open(std::vector<std::string> arguments, std::string_view title, std::string* window = nullptr) {
+        auto probe = start(std::move(arguments));
+        auto mapped = probe->wait_for("window ");
+        EXPECT_TRUE(mapped) << "no window appeared";
+        if (mapped && window) *window = mapped->substr(7);
+        EXPECT_TRUE(probe->wait_for("title " + std::string(title))) << "never saw title " << title << "; saw:\n" << seen(*probe);
+        return probe;
+    }
+
+    static std::string seen(const Child& child) {
+        std::string all;
+        for (const auto& line : child.lines()) all += "  " + line + "\n";
+        return all;
+    }
+
+    std::string tool(std::vector<std::string> command) { return run_command(command, environment_); }
+
+    std::string focused_window() {
+        auto line = tool({"xdotool", "getwindowfocus"});
+        return line.substr(0, line.find('\n'));
+    }
+
+    std::string root_window() {
+        auto info = tool({"xwininfo", "-root"});
+        auto at = info.find("Window id: ");
+        return at == std::string::npos ? "" : std::to_string(std::stoul(info.substr(at + 11), nullptr, 16));
+    }
+
+    void screenshot(const std::string& window, const std::string& name) {
+        fs::create_directories(VELORIN_ARTIFACTS);
+        tool({"import", "-window", window, std::string(VELORIN_ARTIFACTS) + "/" + name});
+    }
+
+    void click(const std::string& window, int x, int y, const std::string& modifier = "") {
+        std::vector<std::string> command{"xdotool"};
+        if (!modifier.empty()) command.insert(command.end(), {"keydown", modifier});
+        command.insert(command.end(), {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+        if (!modifier.empty()) command.insert(command.end(), {"keyup", modifier});
+        tool(command);
+    }
+
+    fs::path root_;
+    Environment environment_;
+    std::unique_ptr<Child> display_;
+    std::unique_ptr<Child> bus_;
+};
+
+TEST_F(WindowTest, OpensAt1200By800AndCannotBeMadeSmallerThan400By600) {
+    std::string window;
+    auto probe = open({"/size.html"}, "size 1200x800", &window);
+    EXPECT_NE(tool({"xprop", "-id", window, "WM_NORMAL_HINTS"}).find("minimum size: 400 by 600"), std::string::npos);
+    EXPECT_NE(tool({"xprop", "-id", window, "WM_NAME"}).find("\"Velorin\""), std::string::npos);
+    EXPECT_NE(tool({"xprop", "-id", window, "WM_WINDOW_ROLE"}).find("\"main\""), std::string::npos);
+
+    tool({"xdotool", "windowsize", window, "300", "300"});
+    EXPECT_TRUE(probe->wait_for("title size 400x600", 5s)) << seen(*probe);
+    tool({"xdotool", "windowsize", window, "900", "700"});
+    EXPECT_TRUE(probe->wait_for("title size 900x700", 5s)) << seen(*probe);
+}
+
+TEST_F(WindowTest, TheRootAndEveryRouteAnswerTheStartPage) {
+    std::string window;
+    auto first = open({"--paint"}, "index / -", &window);
+    EXPECT_TRUE(first->wait_for("paint ")) << seen(*first);
+    // The page has painted; its frame reaches the window a moment later.
+    usleep(1000000);
+    screenshot(window, "window-start-page.png");
+    first.reset();
+    open({"/quiz/ticket/3"}, "index /quiz/ticket/3 -");
+}
+
+TEST_F(WindowTest, ModuleScriptsFetchHistoryAndStorageWorkOnTheAppOrigin) {
+    auto probe = start({"/platform.html"});
+    auto title = probe->wait_for("title platform ");
+    ASSERT_TRUE(title) << seen(*probe);
+    EXPECT_EQ(*title, "title platform ok");
+}
+
+TEST_F(WindowTest, WindowOpenWithAnAddressReplacesThePageAndWithoutDoesNothing) {
+    auto probe = open({"/open.html"}, "open stayed null");
+    EXPECT_TRUE(probe->wait_for("title open returned null")) << seen(*probe);
+    EXPECT_TRUE(probe->wait_for("title opened")) << seen(*probe);
+    EXPECT_FALSE(probe->wait_for("window ", 1s)) << "a second window opened";
+}
+
+struct LinkCase {
+    const char* name;
+    int y;  // the new-window link covers 0–200, the ordinary link 300–500
+    const char* modifier;
+    const char* landed;  // the page the click led to, or nothing: it stayed
+};
+
+TEST_F(WindowTest, NewWindowLinksOpenInPlaceAndModifiedClicksOnOrdinaryLinksDoNothing) {
+    const LinkCase cases[] = {
+        {"new-window link", 100, "", "title landed blank"},
+        {"new-window link with Ctrl", 100, "ctrl", "title landed blank"},
+        {"ordinary link", 400, "", "title landed plain"},
+        {"ordinary link with Ctrl", 400, "ctrl", nullptr},
+        {"ordinary link with Shift", 400, "shift", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string window;
+        auto probe = open({"/links.html"}, "links ready", &window);
+        click(window, 600, c.y, c.modifier);
+        ASSERT_TRUE(probe->wait_for("title links clicked 1", 5s)) << "the click did not arrive\n" << seen(*probe);
+        if (c.landed) {
+            EXPECT_EQ(probe->wait_for("title landed", 5s), c.landed) << seen(*probe);
+        } else {
+            EXPECT_FALSE(probe->wait_for("title landed", 1500ms)) << seen(*probe);
+        }
+        EXPECT_FALSE(probe->wait_for("window ", 0ms)) << "a second window opened";
+    }
+}
+
+TEST_F(WindowTest, LocalStorageWrittenInOneRunIsThereAfterRestartAndAfterAnotherStart) {
+    auto probe = open({"/storage.html?token=kept-7&restart"}, "storage written");
+    // Restart starts the program again at its start page, which reads the value.
+    EXPECT_TRUE(probe->wait_for("title index / kept-7", 20s)) << seen(*probe);
+    probe->signal(SIGTERM);
+    EXPECT_EQ(probe->wait_exit(), 0);
+    probe.reset();
+    open({"/storage.html"}, "storage found kept-7");
+}
+
+TEST_F(WindowTest, AnAudioContextRunsWithoutAnyClick) {
+    open({"/audio.html"}, "audio running true");
+}
+
+TEST_F(WindowTest, TheBridgeRefusesPagesOutsideTheAppOrigin) {
+    auto probe = start({"--html", "https://example.com/credits", VELORIN_EXTERNAL_PAGE});
+    auto title = probe->wait_for("title external ");
+    ASSERT_TRUE(title) << seen(*probe);
+    EXPECT_EQ(*title, "title external undefined refused bridge: refused for a page outside the app");
+    EXPECT_FALSE(probe->wait_for("activate", 1s)) << "the program restarted";
+}
+
+TEST_F(WindowTest, ASecondStartBringsTheRunningWindowToTheFrontAndEnds) {
+    std::string window;
+    auto first = open({}, "index /", &window);
+    tool({"xdotool", "windowfocus", root_window()});
+    ASSERT_NE(focused_window(), window);
+    auto second = start();
+    EXPECT_EQ(second->wait_exit(15s), 0);
+    EXPECT_FALSE(second->wait_for("window ", 0ms)) << seen(*second);
+    // The start-up activation came before the page's title; this is the second launch's.
+    EXPECT_TRUE(first->wait_for("activate", 5s)) << "the running window was not activated again";
+    EXPECT_EQ(focused_window(), window);
+}
+
+TEST_F(WindowTest, WithoutASessionBusASecondStartStillEndsAtOnce) {
+    environment_["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (root_ / "no-bus").string();
+    auto first = open({}, "index /");
+    auto second = start();
+    EXPECT_EQ(second->wait_exit(15s), 0);
+    EXPECT_FALSE(second->wait_for("window ", 0ms));
+}
+
+TEST_F(WindowTest, WithoutADisplayTheProgramEndsWithTheFailureMessage) {
+    environment_.erase("DISPLAY");
+    Child program({VELORIN_PROGRAM}, environment_, Errors::capture);
+    EXPECT_EQ(program.wait_exit(15s), 1);
+    auto message = program.wait_for("error while running Velorin", 1s);
+    EXPECT_TRUE(message) << seen(program);
+}
+
+}  // namespace
+}  // namespace velorin::window_test
