@@ -32,10 +32,13 @@ describe("loading the store", () => {
     ["bookmarks holding null", "{\"bookmarks\":[3,null]}", defaultRecord()],
     ["bookmarks holding a fraction", "{\"bookmarks\":[1.5]}", defaultRecord()],
     ["good bookmarks", "{\"bookmarks\":[7,3]}", { ...defaultRecord(), bookmarks: [7, 3] }],
-    ["unknown fields", "{\"extra\":1}", defaultRecord()],
+    ["unknown fields, kept as they are", "{\"extra\":[1],\"__proto__\":{\"x\":1}}", { ...defaultRecord(), extra: [1], ...JSON.parse('{"__proto__":{"x":1}}') }],
   ])("%s", (_name, stored, expected) => {
     const { store, storage } = storeOver(stored);
-    expect(store.loadStore()).toEqual(expected);
+    const record = store.loadStore();
+    expect(record).toEqual(expected);
+    expect(Object.getPrototypeOf(record)).toBe(Object.prototype);
+    expect(Object.keys(record).slice(0, 4)).toEqual(["user", "sessions", "stats", "bookmarks"]);
     expect(storage.writes).toBe(0);
   });
 

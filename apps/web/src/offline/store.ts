@@ -102,7 +102,7 @@ export function isPositiveWhole(value: unknown): value is number {
 
 // A stored field replaces its default only when it has the right type, so
 // hand-edited or damaged storage can never lock the learner out.
-const storedFieldChecks: { [K in keyof OfflineStoreRecord]: (value: unknown) => boolean } = {
+const storedFieldChecks: Record<string, (value: unknown) => boolean> = {
   user: isPlainRecord,
   sessions: isPlainRecord,
   stats: isPlainRecord,
@@ -110,22 +110,19 @@ const storedFieldChecks: { [K in keyof OfflineStoreRecord]: (value: unknown) => 
 };
 
 function readRecord(storage: StorageLike, key: string): OfflineStoreRecord {
-  const record = defaultRecord();
   let stored: unknown;
   try {
     const text = storage.getItem(key);
-    if (text === null) return record;
+    if (text === null) return defaultRecord();
     stored = JSON.parse(text);
   } catch {
-    return record;
+    return defaultRecord();
   }
-  if (!isPlainRecord(stored)) return record;
-  for (const field of Object.keys(storedFieldChecks) as (keyof OfflineStoreRecord)[]) {
-    if (Object.hasOwn(stored, field) && storedFieldChecks[field](stored[field])) {
-      (record as unknown as Record<string, unknown>)[field] = stored[field];
-    }
-  }
-  return record;
+  if (!isPlainRecord(stored)) return defaultRecord();
+  // Fields this version does not know are laid over as they are and written back.
+  const kept = Object.entries(stored).filter(([field, value]) => !Object.hasOwn(storedFieldChecks, field) || storedFieldChecks[field]!(value));
+  // fromEntries defines own properties, so a stored "__proto__" stays a plain field.
+  return Object.fromEntries([...Object.entries(defaultRecord()), ...kept]) as unknown as OfflineStoreRecord;
 }
 
 /** The session stored under `id`, if any: only the record's own entries count. */
