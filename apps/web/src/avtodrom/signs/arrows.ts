@@ -12,7 +12,7 @@ export interface ArrowStyle {
 export const MANDATORY_ARROW: ArrowStyle = { width: 72, headWidth: 190, headLength: 140 };
 
 /** A head whose base centre is `base`, pointing at `angle` degrees (0 = right, 90 = up). */
-export function arrowHead(base: Pt, angle: number, style: ArrowStyle, fill: Ink): string {
+function arrowHead(base: Pt, angle: number, style: ArrowStyle, fill: Ink): string {
   const a = (angle * Math.PI) / 180;
   const dx = Math.cos(a);
   const dy = -Math.sin(a);
@@ -36,5 +36,16 @@ export function arrow(d: string, base: Pt, angle: number, style: ArrowStyle, fil
   );
 }
 
-/** Mirrors an x coordinate of a drawing of the given width. */
-export const mirrorX = (x: number, width: number) => width - x;
+/** Roundabout: three arrows chasing each other anticlockwise. */
+export function roundabout(cxr: number, cyr: number, r: number, fill: Ink, style: ArrowStyle): string {
+  let out = "";
+  for (let i = 0; i < 3; i++) {
+    const a0 = (i * 120 + 200) * (Math.PI / 180);
+    const a1 = a0 + (80 * Math.PI) / 180;
+    const p0: Pt = [cxr + r * Math.cos(a0), cyr - r * Math.sin(a0)];
+    const p1: Pt = [cxr + r * Math.cos(a1), cyr - r * Math.sin(a1)];
+    const tangent = (a1 * 180) / Math.PI + 90;
+    out += arrow(`M${p0[0]} ${p0[1]} A ${r} ${r} 0 0 0 ${p1[0]} ${p1[1]}`, p1, tangent, style, fill);
+  }
+  return out;
+}

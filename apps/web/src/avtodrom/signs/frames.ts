@@ -1,7 +1,7 @@
 // The sign blanks of the catalogue: each builds a whole drawing from a body
 // drawn in the blank's own coordinates. Every blank has a thin black rim
 // outside a white edge, as the reflective sheeting of a real sign shows it.
-import { INK, circle, document, g, label, line, poly, rect, type Ink, type Pt } from "./svg.ts";
+import { INK, circle, drawing, g, label, line, poly, rect, type Ink, type Pt } from "./svg.ts";
 
 // ---------------------------------------------------------------- triangles
 
@@ -36,7 +36,7 @@ export const WARN_FIELD = { cx: TRI_CENTROID[0], cy: TRI_CENTROID[1] + 4, size: 
 /** A warning triangle (red border, white field); `down` turns it point-down. */
 export function triangleSign(body: string, options: { down?: boolean; border?: Ink; field?: Ink } = {}): string {
   const down = options.down ?? false;
-  return document(
+  return drawing(
     TRIANGLE.width,
     TRIANGLE.height,
     roundedTriangle(45, 45, INK.black, down) +
@@ -52,7 +52,7 @@ export function triangleSign(body: string, options: { down?: boolean; border?: I
 export const DISC = 700;
 export const C = DISC / 2;
 /** The red ring of prohibitory signs: centre line radius and width. */
-export const RING = { r: 311.13, width: 57.74 } as const;
+const RING = { r: 311.13, width: 57.74 } as const;
 export const RING_INNER = RING.r - RING.width / 2;
 
 const discBase = () =>
@@ -60,7 +60,7 @@ const discBase = () =>
 
 /** Prohibitory: white disc with a red ring; `field` colours the inside. */
 export function prohibitorySign(body: string, field: Ink = INK.white): string {
-  return document(
+  return drawing(
     DISC,
     DISC,
     discBase() +
@@ -72,7 +72,7 @@ export function prohibitorySign(body: string, field: Ink = INK.white): string {
 
 /** Mandatory: a blue field inside a narrow white edge. */
 export function mandatorySign(body: string): string {
-  return document(DISC, DISC, discBase() + circle(C, C, 330, { fill: INK.blue }) + body);
+  return drawing(DISC, DISC, discBase() + circle(C, C, 330, { fill: INK.blue }) + body);
 }
 
 /** The band of thin black stripes that cancels a restriction, running from lower left to upper right. */
@@ -96,7 +96,7 @@ export function cancelStripes(cx: number, cy: number, length: number, clip?: str
 
 /** End of a restriction: white disc, thin black edge, grey body, black stripes. */
 export function endSign(body: string): string {
-  return document(
+  return drawing(
     DISC,
     DISC,
     discBase() +
@@ -116,7 +116,7 @@ export function octagonSign(body: string): string {
       return [C + r * Math.cos(a), C + r * Math.sin(a)] as Pt;
     });
   const R = C / Math.cos(Math.PI / 8);
-  return document(
+  return drawing(
     DISC,
     DISC,
     poly(ring(R), { fill: INK.black }) +
@@ -142,7 +142,7 @@ export function diamondSign(body = ""): string {
       { fill, stroke: fill, "stroke-width": 2 * corner, "stroke-linejoin": "round" },
     );
   };
-  return document(
+  return drawing(
     DISC,
     DISC,
     diamond(350, 30, INK.black) + diamond(348, 28, INK.white) + diamond(250, 14, INK.yellow) + body,
@@ -152,7 +152,7 @@ export function diamondSign(body = ""): string {
 // ------------------------------------------------------------- rectangles
 
 /** Corner radius of a rectangular sign of the given size. */
-export const cornerOf = (width: number, height: number) => (45 / 700) * Math.min(width, 2 * height);
+const cornerOf = (width: number, height: number) => (45 / 700) * Math.min(width, 2 * height);
 
 function roundedRect(inset: number, width: number, height: number, fill: Ink): string {
   const r = Math.max(0, cornerOf(width, height) - inset);
@@ -161,7 +161,7 @@ function roundedRect(inset: number, width: number, height: number, fill: Ink): s
 
 /** A coloured rectangular sign (information signs): a colour field inside a white edge. */
 export function panelSign(width: number, height: number, body: string, field: Ink = INK.blue): string {
-  return document(
+  return drawing(
     width,
     height,
     roundedRect(0, width, height, INK.black) +
@@ -176,7 +176,7 @@ export function plateSign(width: number, height: number, body: string): string {
   const inset = Math.min(width, height) * 0.045;
   const stroke = Math.min(width, height) * 0.03;
   const r = Math.max(0, cornerOf(width, height) - inset);
-  return document(
+  return drawing(
     width,
     height,
     roundedRect(0, width, height, INK.black) +
@@ -203,9 +203,9 @@ export function serviceSign(pictogram: string, below = ""): string {
 }
 
 /** The black-framed white boards of the course (start, finish, stop line). */
-export const BOARD = { width: 1050, height: 350 } as const;
+const BOARD = { width: 1050, height: 350 } as const;
 export function boardSign(word: string): string {
-  return document(
+  return drawing(
     BOARD.width,
     BOARD.height,
     rect(0, 0, BOARD.width, BOARD.height, { rx: 45, fill: INK.black }) +

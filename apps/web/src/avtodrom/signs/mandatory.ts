@@ -1,7 +1,6 @@
 // Mandatory signs (4.x): white arrows and pictograms on the blue disc.
-import { MANDATORY_ARROW as A, arrow } from "./arrows.ts";
+import { MANDATORY_ARROW as A, arrow, roundabout } from "./arrows.ts";
 import { C, DISC, mandatorySign } from "./frames.ts";
-import { roundabout } from "./warning.ts";
 import * as P from "./pictograms.ts";
 import { INK, g, label, line, place } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
@@ -20,7 +19,7 @@ const rightOrLeft =
 const keepRight = arrow("M230 230 L 400 400", [400, 400], -45, A, W);
 
 /** The minimum-speed figure: the generated 4.7 drawing. */
-export const minimumSpeed = (text: string) => mandatorySign(label(text, C, 477, 356, W, { squeeze: 0.9 }));
+const minimumSpeed = (text: string) => mandatorySign(label(text, C, 477, 356, W, { squeeze: 0.9 }));
 
 export const mandatorySigns: Catalogue = {
   "4.1.1": () => mandatorySign(straight),

@@ -10,7 +10,6 @@ const K = INK.black;
 
 /** Plate proportions: vehicle plates are 2 : 1. */
 const VEHICLE = { width: 700, height: 350 } as const;
-const PARKING = { width: 600, height: 300 } as const;
 const WIDE = { width: 600, height: 300 } as const;
 
 const vehicle = (pictogram: string, scale = 1) =>
@@ -113,7 +112,7 @@ export const plateSigns: Catalogue = {
   "7.4.6": () => vehicle(P.motorcycle(K), 0.9),
   "7.4.7": () => vehicle(P.bicycle(K), 0.9),
   "7.5.4": (t = "8.00-17.00") => text(t),
-  "7.6.1": () => plateSign(PARKING.width, PARKING.height, parkedAlong),
+  "7.6.1": () => plateSign(WIDE.width, WIDE.height, parkedAlong),
   "7.13": () => plateSign(WIDE.width, 340, mainRoad),
   "7.15": () => plateSign(WIDE.width, WIDE.height, place(blindWalker, 300, 150, 220)),
   "7.17": () => plateSign(WIDE.width, WIDE.height, place(wheelchair, 300, 150, 220)),

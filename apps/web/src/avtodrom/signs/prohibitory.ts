@@ -25,11 +25,10 @@ const bar = () => {
 };
 
 /** A figure on a limit sign: squeezed bold numerals like the speed limit. */
-const figure = (text: string, size = 356, y = 477, fill: string = K) =>
-  label(text, C, y, text.length > 2 ? size * (2.6 / text.length) : size, fill, { squeeze: 0.9 });
+const figure = (text: string, size: number, y: number) => label(text, C, y, size, K, { squeeze: 0.9, maxWidth: 420 });
 
 /** The speed figure as the generated 3.24 drawing specifies it. */
-export const speedLimit = (text: string) => prohibitorySign(label(text, C, 477, 356, K, { squeeze: 0.9 }));
+const speedLimit = (text: string) => prohibitorySign(label(text, C, 477, 356, K, { squeeze: 0.9 }));
 
 // Turn arrows shared with the mandatory signs, in black for the bans.
 const rightTurn = (fill: string) =>
@@ -138,7 +137,6 @@ export const prohibitorySigns: Catalogue = {
   "3.14": (text = "2") => dimension(text, false),
   "3.15": (text = "10m") => lengthLimit(text),
   "3.16": (text = "70m") => gapLimit(text),
-  "3.17.2": () => prohibitorySign(rect(C - 200, C - 40, 400, 80, { fill: K })),
   "3.18.1": () => prohibitorySign(rightTurn(K) + bar()),
   "3.18.2": () => prohibitorySign(g({ transform: `translate(${DISC} 0) scale(-1 1)` }, rightTurn(K)) + bar()),
   "3.19": () => prohibitorySign(uTurn(K) + bar()),

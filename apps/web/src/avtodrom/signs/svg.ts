@@ -17,12 +17,12 @@ export const INK = {
 export type Ink = string;
 
 /** Rounds to two decimals and drops trailing zeros. */
-export function num(value: number): string {
+function num(value: number): string {
   const rounded = Math.round(value * 100) / 100;
   return Object.is(rounded, -0) ? "0" : String(rounded);
 }
 
-export type Attrs = Record<string, string | number | undefined>;
+type Attrs = Record<string, string | number | undefined>;
 
 function attrs(a: Attrs): string {
   let out = "";
@@ -33,7 +33,7 @@ function attrs(a: Attrs): string {
   return out;
 }
 
-export function escapeXml(text: string): string {
+function escapeXml(text: string): string {
   return text
     .replace(/&/g, "&amp;")
     .replace(/</g, "&lt;")
@@ -41,7 +41,7 @@ export function escapeXml(text: string): string {
     .replace(/"/g, "&quot;");
 }
 
-export function el(name: string, a: Attrs, children = ""): string {
+function el(name: string, a: Attrs, children = ""): string {
   return children ? `<${name}${attrs(a)}>${children}</${name}>` : `<${name}${attrs(a)}/>`;
 }
 
@@ -89,7 +89,7 @@ export function label(
 }
 
 /** A complete drawing: the drawing area as the view box, shown 240 px wide. */
-export function document(width: number, height: number, body: string): string {
+export function drawing(width: number, height: number, body: string): string {
   return (
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${num(width)} ${num(height)}"` +
     ` width="240" height="${num(Math.round((240 * height) / width))}">${body}</svg>`

@@ -1,9 +1,9 @@
 // Warning signs (1.x): black pictograms in the red-bordered triangle, the
 // St Andrew's cross and the boards before level crossings and on bends.
-import { arrow, type ArrowStyle } from "./arrows.ts";
+import { arrow, roundabout, type ArrowStyle } from "./arrows.ts";
 import { TRIANGLE, WARN_FIELD, triangleSign } from "./frames.ts";
 import * as P from "./pictograms.ts";
-import { INK, circle, document, g, label, line, place, poly, rect, type Pt } from "./svg.ts";
+import { INK, circle, drawing, g, label, line, place, poly, rect, type Pt } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
 
 const { cx, cy, size } = WARN_FIELD;
@@ -66,20 +66,6 @@ const trafficLight = () => {
   return triangleSign(place(P.trafficLightHousing(K), cx, cy - 8, 300) + lamps);
 };
 
-/** Roundabout: three arrows chasing each other anticlockwise. */
-function roundabout(cxr: number, cyr: number, r: number, fill: string, style: ArrowStyle): string {
-  let out = "";
-  for (let i = 0; i < 3; i++) {
-    const a0 = (i * 120 + 200) * (Math.PI / 180);
-    const a1 = a0 + (80 * Math.PI) / 180;
-    const p0: Pt = [cxr + r * Math.cos(a0), cyr - r * Math.sin(a0)];
-    const p1: Pt = [cxr + r * Math.cos(a1), cyr - r * Math.sin(a1)];
-    const tangent = (a1 * 180) / Math.PI + 90;
-    out += arrow(`M${p0[0]} ${p0[1]} A ${r} ${r} 0 0 0 ${p1[0]} ${p1[1]}`, p1, tangent, style, fill);
-  }
-  return out;
-}
-export { roundabout };
 
 // St Andrew's cross: two white bars with red edges at the angle that fills
 // the drawing area exactly.
@@ -120,7 +106,7 @@ function crossBars(width: number, height: number, bars: readonly Bar[]): string 
         return b.side ? g({ "clip-path": `url(#${b.side})` }, bar) : bar;
       })
       .join("");
-  return document(width, height, halves + layer(0, K) + layer(2, INK.white) + layer(8, INK.red) + layer(CROSS.edge, INK.white));
+  return drawing(width, height, halves + layer(0, K) + layer(2, INK.white) + layer(8, INK.red) + layer(CROSS.edge, INK.white));
 }
 
 const crossX: Bar[] = [crossAngle.deg, -crossAngle.deg].map((deg) => ({
@@ -169,7 +155,7 @@ function countdown(stripes: number, left: boolean): string {
     );
   }
   const body = g({ "clip-path": "url(#board)" }, ...bars);
-  return document(
+  return drawing(
     w,
     h,
     rect(0, 0, w, h, { rx: 18, fill: K }) +
@@ -198,7 +184,7 @@ function chevrons(direction: "right" | "left" | "both"): string {
     direction === "both"
       ? one(90, true) + one(210, true) + one(430, false) + one(550, false)
       : [130, 290, 450].map((x) => one(x, direction === "left")).join("");
-  return document(w, h, rect(0, 0, w, h, { rx: 30, fill: K }) + rect(2, 2, w - 4, h - 4, { rx: 28, fill: INK.red }) + marks);
+  return drawing(w, h, rect(0, 0, w, h, { rx: 30, fill: K }) + rect(2, 2, w - 4, h - 4, { rx: 28, fill: INK.red }) + marks);
 }
 
 /** A barrier fence: top and bottom rails with pickets. */
