@@ -14,7 +14,7 @@ JOBS    ?= $(shell nproc)
 APT_PACKAGES := build-essential cmake pkg-config git ca-certificates \
   libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev libcurl4-openssl-dev libsodium-dev nlohmann-json3-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  nodejs npm xvfb xauth x11-utils xdotool imagemagick chromium fonts-noto-core fonts-dejavu-core \
+  xvfb xauth x11-utils xdotool imagemagick chromium fonts-noto-core fonts-dejavu-core \
   espeak-ng ffmpeg
 
 .PHONY: setup build web assets desktop run test test-cpp test-web test-e2e bench clean
@@ -23,6 +23,7 @@ setup: $(BUILD)/.apt-$(shell echo '$(APT_PACKAGES)' | md5sum | cut -c1-8) $(WEB)
 
 $(BUILD)/.apt-%:
 	@missing=$$(for p in $(APT_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if ! command -v npm >/dev/null; then missing="$$missing nodejs npm"; fi; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing: $$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
