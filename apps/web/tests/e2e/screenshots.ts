@@ -27,7 +27,9 @@ const screens: { name: string; path: string; ready: string; setup?: (page: Page)
     name: "signed-out",
     path: "/",
     ready: ".sign-in-panel .button",
-    setup: (page) => page.route("**/offline/bank.json", (route) => route.fulfill({ status: 404, body: "" })),
+    setup: async (page) => {
+      await page.route("**/offline/bank.json", (route) => route.fulfill({ status: 404, body: "" }));
+    },
   },
 ];
 const sizes = [
