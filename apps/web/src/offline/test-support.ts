@@ -53,5 +53,3 @@ export function quizContext(storage = new MemoryStorage(), env = testEnvironment
   const context: QuizContext = { bank: fullBank(), store: createOfflineStore(storage), env };
   return { ...context, storage, env };
 }
-
-export { seededRandom as seededRandomFor } from "../../scripts/synthetic-bank";

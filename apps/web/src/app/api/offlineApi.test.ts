@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { defaultRecord, STORE_KEY, createOfflineStore } from "../../offline/store";
-import { fullBank, MemoryStorage, seededRandomFor, testEnvironment } from "../../offline/test-support";
+import { seededRandom } from "../../../scripts/synthetic-bank";
+import { fullBank, MemoryStorage, testEnvironment } from "../../offline/test-support";
 import type { OfflineStoreRecord, SessionView } from "../../offline/types";
 import { ApiError } from "./error";
 import { createOfflineApi, OFFLINE_MESSAGE } from "./offlineApi";
@@ -213,7 +214,7 @@ function expectDefaultShape(record: OfflineStoreRecord) {
 
 describe("random requests", () => {
   it("answer a value or an ApiError of the table, and leave the stored record in shape", async () => {
-    const random = seededRandomFor(20260310);
+    const random = seededRandom(20260310);
     const pick = <T>(list: readonly T[]): T => list[Math.floor(random() * list.length)]!;
     const storage = new MemoryStorage();
     const { api, store, env } = router(storage);
