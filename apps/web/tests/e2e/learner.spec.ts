@@ -163,7 +163,7 @@ test.describe("app frame", () => {
   test("the rail is absent on the examination and the sheets' five-minute review", async ({ page }) => {
     for (const path of ["/quiz/exam", "/sheets/five"]) {
       await page.goto(path);
-      await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+      await expect(page.locator(".app-frame--immersive")).toBeVisible();
       await expect(page.locator(".rail")).toHaveCount(0);
     }
   });
