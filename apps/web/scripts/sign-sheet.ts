@@ -1,5 +1,5 @@
 // Developer tool: renders every sign drawing onto contact sheets (PNG) for
-// looking them over. Usage: npx tsx scripts/sign-sheet.ts [size px] [id prefix…]
+// looking them over. Usage: npx tsx scripts/sign-sheet.ts [size px] [id prefix | id=label …]
 // Output: .cache/sign-sheet/sheet-N.png and index.html.
 import { execSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
@@ -10,9 +10,11 @@ import { signIds, signPicture } from "../src/avtodrom/signs/index.ts";
 const out = fileURLToPath(new URL("../.cache/sign-sheet/", import.meta.url));
 const [sizeArg, ...prefixes] = process.argv.slice(2);
 const size = Number(sizeArg ?? 96) || 96;
-const ids = signIds.filter((id) => prefixes.length === 0 || prefixes.some((p) => id.startsWith(p)));
 type Variant = readonly [id: string, label?: string];
-const variants = ids.flatMap((id): Variant[] => (id === "3.24" ? [[id, "20"], [id, "40"]] : [[id]]));
+const labelled = prefixes.filter((p) => p.includes("=")).map((p): Variant => [p.split("=")[0]!, p.split("=")[1]]);
+const matching = prefixes.filter((p) => !p.includes("="));
+const ids = signIds.filter((id) => prefixes.length === 0 || matching.some((p) => id.startsWith(p)));
+const variants = [...ids.flatMap((id): Variant[] => (id === "3.24" ? [[id, "20"], [id, "40"]] : [[id]])), ...labelled];
 
 const perSheet = 48;
 const cell = (id: string, text?: string) =>

@@ -70,6 +70,16 @@ export function prohibitorySign(body: string, field: Ink = INK.white): string {
   );
 }
 
+/**
+ * The figure of the speed signs: bold, size 356, baseline through (350, 477),
+ * squeezed to 90 % width; three-digit figures are squeezed further so they
+ * stay inside the ring, as condensed figures are on real signs.
+ */
+export function speedFigure(text: string, fill: Ink): string {
+  const fits = 450 / (0.556 * 356 * Math.max(1, text.length));
+  return label(text, C, 477, 356, fill, { squeeze: Math.min(0.9, fits) });
+}
+
 /** Mandatory: a blue field inside a narrow white edge. */
 export function mandatorySign(body: string): string {
   return drawing(DISC, DISC, discBase() + circle(C, C, 330, { fill: INK.blue }) + body);

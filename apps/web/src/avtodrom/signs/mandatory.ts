@@ -1,8 +1,8 @@
 // Mandatory signs (4.x): white arrows and pictograms on the blue disc.
 import { MANDATORY_ARROW as A, arrow, roundabout } from "./arrows.ts";
-import { C, DISC, mandatorySign } from "./frames.ts";
+import { C, DISC, mandatorySign, speedFigure } from "./frames.ts";
 import * as P from "./pictograms.ts";
-import { INK, g, label, line, place } from "./svg.ts";
+import { INK, g, line, place } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
 
 const W = INK.white;
@@ -19,7 +19,7 @@ const rightOrLeft =
 const keepRight = arrow("M230 230 L 400 400", [400, 400], -45, A, W);
 
 /** The minimum-speed figure: the generated 4.7 drawing. */
-const minimumSpeed = (text: string) => mandatorySign(label(text, C, 477, 356, W, { squeeze: 0.9 }));
+const minimumSpeed = (text: string) => mandatorySign(speedFigure(text, W));
 
 export const mandatorySigns: Catalogue = {
   "4.1.1": () => mandatorySign(straight),
@@ -43,7 +43,7 @@ export const mandatorySigns: Catalogue = {
   "4.7": (text = "30") => minimumSpeed(text),
   "4.8": (text = "30") =>
     mandatorySign(
-      label(text, C, 477, 356, W, { squeeze: 0.9 }) +
+      speedFigure(text, W) +
         line(
           [
             [C - 230, C - 230],

@@ -2,7 +2,7 @@
 // turning, overtaking and stopping, the limits with their figures, and the
 // grey signs that end a restriction.
 import { MANDATORY_ARROW, arrow } from "./arrows.ts";
-import { C, DISC, RING_INNER, endSign, prohibitorySign } from "./frames.ts";
+import { C, DISC, RING_INNER, endSign, prohibitorySign, speedFigure } from "./frames.ts";
 import * as P from "./pictograms.ts";
 import { INK, circle, g, label, line, place, poly, rect, type Pt } from "./svg.ts";
 import type { Catalogue } from "./types.ts";
@@ -28,7 +28,7 @@ const bar = () => {
 const figure = (text: string, size: number, y: number) => label(text, C, y, size, K, { squeeze: 0.9, maxWidth: 420 });
 
 /** The speed figure as the generated 3.24 drawing specifies it. */
-const speedLimit = (text: string) => prohibitorySign(label(text, C, 477, 356, K, { squeeze: 0.9 }));
+const speedLimit = (text: string) => prohibitorySign(speedFigure(text, K));
 
 // Turn arrows shared with the mandatory signs, in black for the bans.
 const rightTurn = (fill: string) =>
@@ -145,7 +145,7 @@ export const prohibitorySigns: Catalogue = {
   "3.22": () => prohibitorySign(overtaking(P.truckBack(INK.red), P.carBack(K))),
   "3.23": () => endSign(overtaking(P.truckBack(INK.grey), P.carBack(INK.grey))),
   "3.24": (text = "40") => speedLimit(text),
-  "3.25": (text = "40") => endSign(label(text, C, 477, 356, INK.grey, { squeeze: 0.9 })),
+  "3.25": (text = "40") => endSign(speedFigure(text, INK.grey)),
   "3.26": () => prohibitorySign(place(P.horn(K), C, C, 360) + bar()),
   "3.27": () => noWaiting(true),
   "3.28": () => noWaiting(false),

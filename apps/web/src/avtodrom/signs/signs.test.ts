@@ -87,6 +87,17 @@ describe("sign drawings", () => {
     expect(parse(signSvg("finish")).querySelector("text")?.textContent).toBe("FINISH");
   });
 
+  it("sets speed figures as specified and narrows three-digit ones to fit the ring", () => {
+    const two = parse(signSvg("3.24", "40")).querySelector("text")!;
+    expect(two.getAttribute("transform")).toBe("translate(350 477) scale(0.9 1)");
+    expect(two.getAttribute("font-size")).toBe("356");
+    const three = parse(signSvg("3.24", "100")).querySelector("text")!.getAttribute("transform")!;
+    const squeeze = Number(/scale\(([\d.]+) 1\)/.exec(three)?.[1]);
+    expect(squeeze).toBeLessThan(0.9);
+    // 0.556 em per figure: the three figures stay inside the ring's 564-unit opening
+    expect(3 * 0.556 * 356 * squeeze).toBeLessThan(500);
+  });
+
   it("escapes label text", () => {
     const svg = signSvg("3.24", '<5&"');
     expect(wellFormed(svg)).toBeNull();
