@@ -26,7 +26,7 @@ function optionState(index: number, selected: number | null, correct: number | u
 export function QuestionView({ question, selectedIndex, correctIndex, disabled, onChoose, lazyPicture = false }: QuestionViewProps) {
   const { resolve } = useTexts();
   return (
-    <article className={`question-view${question.imageUrl ? " question-view--with-picture" : ""}`}>
+    <article className={`question-view${question.imageUrl ? " question-view--with-picture" : ""}`} data-question-id={question.id}>
       {question.imageUrl && (
         <div className="question-view__picture">
           <PictureBox address={question.imageUrl} lazy={lazyPicture} />
