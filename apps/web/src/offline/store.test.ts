@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { createOfflineStore, defaultRecord, displayedStreak, localDay, recordWriter, STORE_KEY, updateStreak, userView, withBookmark, withoutBookmark } from "./store";
+import { seededRandom } from "../../scripts/synthetic-bank";
 import { MemoryStorage } from "./test-support";
 import type { OfflineStoreRecord, QuizSessionRecord, StoredUser } from "./types";
 
@@ -127,6 +128,24 @@ describe("serialising the record", () => {
     ];
     for (const change of changes) {
       record = change(record);
+      expect(write(record)).toBe(JSON.stringify(record));
+    }
+  });
+
+  it("stays exact over a long run of random changes", () => {
+    const write = recordWriter();
+    const random = seededRandom(7);
+    let record: OfflineStoreRecord = defaultRecord();
+    for (let step = 0; step < 400; step++) {
+      const sessions = { ...record.sessions };
+      const stats = { ...record.stats };
+      const ids = Object.keys(sessions);
+      const roll = random();
+      if (roll < 0.4 || ids.length === 0) sessions[`id${step}`] = session(`id${step}`, null);
+      else if (roll < 0.6) delete sessions[ids[Math.floor(random() * ids.length)]!];
+      else sessions[ids[Math.floor(random() * ids.length)]!] = session("changed", String(step));
+      stats[String(Math.floor(random() * 2000))] = { correctCount: step, wrongCount: 0, lastAnswerCorrect: true, lastAnsweredAt: String(step) };
+      record = { ...record, sessions, stats };
       expect(write(record)).toBe(JSON.stringify(record));
     }
   });

@@ -46,9 +46,12 @@ export function createOfflineStore(storage: StorageLike, key: string = STORE_KEY
 // shares the untouched entries. The writer keeps the JSON text of the entries
 // of `sessions` and `stats` in blocks of consecutive entries and reuses a
 // block while its keys and entry objects are the same ones, so writing the
-// record after an answer re-serialises one session and one statistics block
-// instead of the whole few-hundred-kilobyte record.
-const BLOCK_SIZE = 16;
+// record after an answer re-serialises one session block and one statistics
+// block instead of the whole few-hundred-kilobyte record. Blocks begin at keys
+// chosen by a hash of the key, not by position, so adding or pruning one
+// entry disturbs only its own block.
+const BLOCK_START_MASK = 15;
+const MAX_BLOCK = 64;
 
 interface Block {
   keys: string[];
@@ -56,24 +59,34 @@ interface Block {
   text: string;
 }
 
+function startsBlock(key: string): boolean {
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < key.length; i++) hash = Math.imul(hash ^ key.charCodeAt(i), 0x01000193);
+  return ((hash >>> 0) & BLOCK_START_MASK) === 0;
+}
+
 function mapWriter() {
-  let blocks: Block[] = [];
+  let blocks = new Map<string, Block>();
   return (map: Record<string, unknown>): string => {
     const keys = Object.keys(map);
-    const next: Block[] = [];
-    for (let start = 0; start < keys.length; start += BLOCK_SIZE) {
-      const blockKeys = keys.slice(start, start + BLOCK_SIZE);
+    const next = new Map<string, Block>();
+    let text = "";
+    let start = 0;
+    for (let end = 1; end <= keys.length; end++) {
+      if (end < keys.length && end - start < MAX_BLOCK && !startsBlock(keys[end]!)) continue;
+      const blockKeys = keys.slice(start, end);
       const values = blockKeys.map((key) => map[key]);
-      const old = blocks[next.length];
+      const old = blocks.get(blockKeys[0]!);
       const same = old !== undefined && old.keys.length === blockKeys.length && blockKeys.every((key, i) => key === old.keys[i] && values[i] === old.values[i]);
       // fromEntries defines own properties, so a key such as __proto__ stays an entry.
-      next.push(same ? old : { keys: blockKeys, values, text: JSON.stringify(Object.fromEntries(blockKeys.map((key, i) => [key, values[i]]))).slice(1, -1) });
+      const block = same ? old : { keys: blockKeys, values, text: JSON.stringify(Object.fromEntries(blockKeys.map((key, i) => [key, values[i]]))).slice(1, -1) };
+      next.set(blockKeys[0]!, block);
+      // Plain concatenation links the pieces rather than copying them; the
+      // text is laid out once, when storage takes it.
+      if (block.text !== "") text = text === "" ? block.text : text + "," + block.text;
+      start = end;
     }
     blocks = next;
-    // Plain concatenation leaves the pieces linked rather than copied; the
-    // text is laid out once, when storage takes it.
-    let text = "";
-    for (const block of next) if (block.text !== "") text = text === "" ? block.text : text + "," + block.text;
     return "{" + text + "}";
   };
 }
