@@ -6,9 +6,10 @@ import type topicTexts from "../../screens/topics/i18n/uz-Latn";
 import type creditTexts from "../../screens/credits/i18n/uz-Latn";
 import type quizTexts from "../../screens/quiz/i18n/uz-Latn";
 import type resultTexts from "../../screens/results/i18n/uz-Latn";
+import type avtodromTexts from "../../avtodrom/i18n/uz-Latn";
 
 /** The `uz-Latn` groups whose keys the type check knows. */
-type Registered = typeof libTexts & typeof appTexts & typeof homeTexts & typeof ticketTexts & typeof topicTexts & typeof creditTexts & typeof quizTexts & typeof resultTexts;
+type Registered = typeof libTexts & typeof appTexts & typeof homeTexts & typeof ticketTexts & typeof topicTexts & typeof creditTexts & typeof quizTexts & typeof resultTexts & typeof avtodromTexts;
 
 type PluralSuffix = "one" | "few" | "many" | "other";
 type WithoutPlural<K extends string> = K extends `${infer Base}_${PluralSuffix}` ? Base : K;
