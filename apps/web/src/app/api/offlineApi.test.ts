@@ -158,6 +158,21 @@ describe("offline router", () => {
     expect(store.loadStore().user.locale).toBe(locale);
   });
 
+  it("holds every request until the bank is in, then answers them in the order sent", async () => {
+    let release!: (b: typeof bank) => void;
+    const pending = new Promise<typeof bank>((resolve) => (release = resolve));
+    const { api } = router(new MemoryStorage(), () => pending);
+    const order: string[] = [];
+    const sent = ["/api/me", "/api/tickets", "/api/topics", "/api/nothing"].map((path) =>
+      api(path, "GET").then(() => order.push(path), () => order.push(`${path} refused`)),
+    );
+    await Promise.resolve();
+    expect(order).toEqual([]);
+    release(bank);
+    await Promise.all(sent);
+    expect(order).toEqual(["/api/me", "/api/tickets", "/api/topics", "/api/nothing refused"]);
+  });
+
   it("fails every request with the bank's own error when the bank cannot load", async () => {
     const missing = new Error("The question bank is missing (404)");
     const { api } = router(new MemoryStorage(), () => Promise.reject(missing));
