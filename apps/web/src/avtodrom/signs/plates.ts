@@ -13,7 +13,7 @@ const VEHICLE = { width: 700, height: 350 } as const;
 const WIDE = { width: 600, height: 300 } as const;
 
 const vehicle = (pictogram: string, scale = 1) =>
-  plateSign(VEHICLE.width, VEHICLE.height, place(pictogram, VEHICLE.width / 2, VEHICLE.height / 2 - 6, 300 * scale));
+  plateSign(VEHICLE.width, VEHICLE.height, place(pictogram, VEHICLE.width / 2, VEHICLE.height / 2 - 8, 400 * scale));
 
 const text = (t: string) =>
   plateSign(WIDE.width, WIDE.height, label(t, WIDE.width / 2, 200, 150, K, { squeeze: 0.9, maxWidth: 480 }));
@@ -105,10 +105,10 @@ export const plateSigns: Catalogue = {
   "7.3.1": () => directions("right"),
   "7.3.2": () => directions("left"),
   "7.3.3": () => directions("both"),
-  "7.4.1": () => vehicle(P.truckSide(K), 0.95),
+  "7.4.1": () => vehicle(P.truckSide(K), 0.88),
   "7.4.3": () => vehicle(P.carSide(K)),
   "7.4.4": () => vehicle(P.busSide(K)),
-  "7.4.5": () => vehicle(P.tractor(K), 0.9),
+  "7.4.5": () => vehicle(P.tractor(K), 0.8),
   "7.4.6": () => vehicle(P.motorcycle(K), 0.9),
   "7.4.7": () => vehicle(P.bicycle(K), 0.9),
   "7.5.4": (t = "8.00-17.00") => text(t),
