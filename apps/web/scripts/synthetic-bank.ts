@@ -10,6 +10,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { Bank, BankQuestion, BankTopic, LocalizedText } from "../src/offline/types";
+import { serialiseBank } from "./bank/serialise.ts";
 
 export const SYNTHETIC_SHAPE = {
   topics: 103,
@@ -151,7 +152,8 @@ export function syntheticBank(seed = 1): Bank {
 }
 
 export function syntheticBankJson(seed = 1): string {
-  return JSON.stringify(syntheticBank(seed));
+  const bank = syntheticBank(seed);
+  return serialiseBank(bank.builtAt, bank.topics, bank.questions);
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
