@@ -89,15 +89,15 @@ function furnitureLayer(): string {
   return parts.join("\n");
 }
 
-export function renderCourse(view: Bounds, layers: { ground: string }): string {
-  const pieces = route.map(pieceLayer).join("\n");
-  const spawns = exerciseOrder.map((id) => arrow(spawnPose(id), 2.5, "#111", 0.22)).join("\n");
+function renderCourse(view: Bounds, ground: string, overlay: boolean): string {
+  const pieces = overlay ? route.map(pieceLayer).join("\n") : "";
+  const spawns = overlay ? exerciseOrder.map((id) => arrow(spawnPose(id), 2.5, "#111", 0.22)).join("\n") : "";
   const w = view.x1 - view.x0;
   const h = view.y1 - view.y0;
   const px = 1600;
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${f(view.x0)} ${f(-view.y1)} ${f(w)} ${f(h)}" width="${px}" height="${Math.round((px * h) / w)}">
 <rect x="${f(view.x0)}" y="${f(-view.y1)}" width="${f(w)}" height="${f(h)}" fill="#7c9a57"/>
-${layers.ground}
+${ground}
 ${pieces}
 ${spawns}
 ${furnitureLayer()}
@@ -107,13 +107,15 @@ ${furnitureLayer()}
 function main(): void {
   mkdirSync(outDir, { recursive: true });
   const ground = groundLayer();
-  writeFileSync(join(outDir, "course.svg"), renderCourse({ x0: -72, y0: -50, x1: 70, y1: 51 }, { ground }));
+  const all = { x0: -72, y0: -50, x1: 70, y1: 51 };
+  writeFileSync(join(outDir, "course.svg"), renderCourse(all, ground, true));
+  writeFileSync(join(outDir, "ground.svg"), renderCourse(all, ground, false));
   for (const id of exerciseOrder) {
     const piece = route.find((p) => p.exercise === id)!;
     const corners = [...piece.areas, ...(piece.zone ? [piece.zone] : [])].flatMap((a) => areaCorners(a).map((q) => toWorld(piece.origin, q)));
     const z = pointsBounds(corners);
     const pad = 8;
-    writeFileSync(join(outDir, `${id}.svg`), renderCourse({ x0: z.x0 - pad, y0: z.y0 - pad, x1: z.x1 + pad, y1: z.y1 + pad }, { ground }));
+    writeFileSync(join(outDir, `${id}.svg`), renderCourse({ x0: z.x0 - pad, y0: z.y0 - pad, x1: z.x1 + pad, y1: z.y1 + pad }, ground, true));
   }
 }
 
