@@ -4,6 +4,7 @@
 //   title <text>            the page set document.title
 //   activate                the application was activated (again)
 //   paint <epoch ms>        first contentful paint of the start page (--paint)
+//   shown <epoch ms>        the window's pixels first show more than one colour (--paint)
 // Arguments: [PATH | --html BASE_URI FILE | --paint]. PATH is opened at the
 // app origin once the start page has loaded; --html loads FILE's markup as a
 // page of BASE_URI (an external page, without a network).
@@ -12,6 +13,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -73,8 +75,31 @@ void on_title(WebKitWebView* view, GParamSpec*, gpointer) {
     if (title && *title) report(std::string("title ") + title);
 }
 
+// Reads the middle of the window back from the display until the page shows
+// there (the splash and the test pages put their text in the middle).
+gboolean look_for_page(gpointer window_widget) {
+    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(window_widget));
+    int width = 320, height = 160;
+    int x = (gdk_window_get_width(window) - width) / 2, y = (gdk_window_get_height(window) - height) / 2;
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(window, x, y, width, height);
+    if (!shot) return G_SOURCE_CONTINUE;
+    const guchar* pixels = gdk_pixbuf_read_pixels(shot);
+    int stride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);
+    bool varied = false;
+    for (int row = 0; row < height && !varied; ++row) {
+        for (int column = 0; column < width && !varied; ++column) {
+            varied = std::memcmp(pixels, pixels + row * stride + column * channels, 3) != 0;
+        }
+    }
+    g_object_unref(shot);
+    if (!varied) return G_SOURCE_CONTINUE;
+    report("shown " + std::to_string(g_get_real_time() / 1000));
+    return G_SOURCE_REMOVE;
+}
+
 void on_map(GtkWidget* window, gpointer) {
     report("window " + std::to_string(gdk_x11_window_get_xid(gtk_widget_get_window(window))));
+    if (options.paint) g_timeout_add(10, look_for_page, window);
 }
 
 void on_window_added(GtkApplication*, GtkWindow* window, gpointer) {
