@@ -3,7 +3,8 @@
 // into short parts, probing both sides of each part, and merging neighbours.
 import { groundPiece } from "./course.ts";
 import { areaEdges, toWorld, type Point, type Segment } from "./geometry.ts";
-import { onPaved } from "./paved.ts";
+import { onPaved, type PavedLookup } from "./paved.ts";
+import type { RoutePiece } from "./piece.ts";
 
 export interface CourseEdge {
   readonly a: Point;
@@ -47,11 +48,12 @@ export function splitSegment(s: Segment): Segment[] {
   return parts;
 }
 
-function buildEdges(): CourseEdge[] {
+/** The boundary between paved and unpaved ground along the edges of the piece's areas and decoys. */
+export function buildCourseEdges(piece: RoutePiece, paved: PavedLookup): CourseEdge[] {
   const out: CourseEdge[] = [];
   const used = new Set<string>();
-  const origin = groundPiece.origin;
-  for (const area of [...groundPiece.areas, ...groundPiece.decoys]) {
+  const origin = piece.origin;
+  for (const area of [...piece.areas, ...piece.decoys]) {
     for (const edge of areaEdges(area)) {
       const s = { a: toWorld(origin, edge.a), b: toWorld(origin, edge.b) };
       if (Math.hypot(s.b.x - s.a.x, s.b.y - s.a.y) < MIN_LENGTH) continue;
@@ -63,8 +65,8 @@ function buildEdges(): CourseEdge[] {
         const mid = lerp(part.a, part.b, 0.5);
         const nx = -dy / len;
         const ny = dx / len;
-        const left = onPaved({ x: mid.x + nx * PROBE, y: mid.y + ny * PROBE });
-        const right = onPaved({ x: mid.x - nx * PROBE, y: mid.y - ny * PROBE });
+        const left = paved({ x: mid.x + nx * PROBE, y: mid.y + ny * PROBE });
+        const right = paved({ x: mid.x - nx * PROBE, y: mid.y - ny * PROBE });
         const key = `${Math.round(mid.x * 10)},${Math.round(mid.y * 10)},${Math.round(Math.abs(dx / len) * 4)}`;
         if (left === right || used.has(key)) {
           run = null;
@@ -84,4 +86,4 @@ function buildEdges(): CourseEdge[] {
   return out;
 }
 
-export const courseEdges: readonly CourseEdge[] = buildEdges();
+export const courseEdges: readonly CourseEdge[] = buildCourseEdges(groundPiece, onPaved);

@@ -2,38 +2,44 @@
 // decoys, so a query tests only the few areas near the point.
 import { groundPiece } from "./course.ts";
 import { areaCorners, insideArea, pointsBounds, toLocal, toWorld, type Area, type Point } from "./geometry.ts";
+import type { RoutePiece } from "./piece.ts";
 
 const CELL = 10;
 const GROW = 8;
 
-const areas: readonly Area[] = [...groundPiece.areas, ...groundPiece.decoys];
-const origin = groundPiece.origin;
-const boxes = areas.map((a) => pointsBounds(areaCorners(a).map((p) => toWorld(origin, p))));
-const all = {
-  x0: Math.min(...boxes.map((b) => b.x0)) - GROW,
-  y0: Math.min(...boxes.map((b) => b.y0)) - GROW,
-  x1: Math.max(...boxes.map((b) => b.x1)) + GROW,
-  y1: Math.max(...boxes.map((b) => b.y1)) + GROW,
-};
-const cols = Math.ceil((all.x1 - all.x0) / CELL);
-const rows = Math.ceil((all.y1 - all.y0) / CELL);
-const cells: Area[][] = Array.from({ length: cols * rows }, () => []);
-boxes.forEach((b, i) => {
-  const c0 = Math.floor((b.x0 - GROW - all.x0) / CELL);
-  const c1 = Math.min(cols - 1, Math.floor((b.x1 + GROW - all.x0) / CELL));
-  const r0 = Math.floor((b.y0 - GROW - all.y0) / CELL);
-  const r1 = Math.min(rows - 1, Math.floor((b.y1 + GROW - all.y0) / CELL));
-  for (let r = Math.max(0, r0); r <= r1; r++) for (let c = Math.max(0, c0); c <= c1; c++) cells[r * cols + c]!.push(areas[i]!);
-});
+export type PavedLookup = (p: Point, margin?: number) => boolean;
 
-const identity = origin.x === 0 && origin.y === 0 && origin.heading === 0;
+/** A lookup over the piece's areas and decoys through a grid of 10 m cells. */
+export function pavedLookup(piece: RoutePiece): PavedLookup {
+  const areas: readonly Area[] = [...piece.areas, ...piece.decoys];
+  const origin = piece.origin;
+  const boxes = areas.map((a) => pointsBounds(areaCorners(a).map((p) => toWorld(origin, p))));
+  const all = {
+    x0: Math.min(...boxes.map((b) => b.x0)) - GROW,
+    y0: Math.min(...boxes.map((b) => b.y0)) - GROW,
+    x1: Math.max(...boxes.map((b) => b.x1)) + GROW,
+    y1: Math.max(...boxes.map((b) => b.y1)) + GROW,
+  };
+  const cols = Math.ceil((all.x1 - all.x0) / CELL);
+  const rows = Math.ceil((all.y1 - all.y0) / CELL);
+  const cells: Area[][] = Array.from({ length: cols * rows }, () => []);
+  boxes.forEach((b, i) => {
+    const c0 = Math.max(0, Math.floor((b.x0 - GROW - all.x0) / CELL));
+    const c1 = Math.min(cols - 1, Math.floor((b.x1 + GROW - all.x0) / CELL));
+    const r0 = Math.max(0, Math.floor((b.y0 - GROW - all.y0) / CELL));
+    const r1 = Math.min(rows - 1, Math.floor((b.y1 + GROW - all.y0) / CELL));
+    for (let r = r0; r <= r1; r++) for (let c = c0; c <= c1; c++) cells[r * cols + c]!.push(areas[i]!);
+  });
+  const identity = origin.x === 0 && origin.y === 0 && origin.heading === 0;
+  return (p, margin = 0) => {
+    const c = Math.floor((p.x - all.x0) / CELL);
+    const r = Math.floor((p.y - all.y0) / CELL);
+    if (c < 0 || r < 0 || c >= cols || r >= rows) return false;
+    const local = identity ? p : toLocal(origin, p);
+    for (const area of cells[r * cols + c]!) if (insideArea(area, local, margin)) return true;
+    return false;
+  };
+}
 
 /** True where the point lies on the ground's paved areas (within `margin`). */
-export function onPaved(p: Point, margin = 0): boolean {
-  const c = Math.floor((p.x - all.x0) / CELL);
-  const r = Math.floor((p.y - all.y0) / CELL);
-  if (c < 0 || r < 0 || c >= cols || r >= rows) return false;
-  const local = identity ? p : toLocal(origin, p);
-  for (const area of cells[r * cols + c]!) if (insideArea(area, local, margin)) return true;
-  return false;
-}
+export const onPaved: PavedLookup = pavedLookup(groundPiece);
