@@ -63,12 +63,17 @@ export function buildCourseEdges(piece: RoutePiece, paved: PavedLookup): CourseE
         const dy = part.b.y - part.a.y;
         const len = Math.hypot(dx, dy);
         const mid = lerp(part.a, part.b, 0.5);
+        const key = `${Math.round(mid.x * 10)},${Math.round(mid.y * 10)},${Math.round(Math.abs(dx / len) * 4)}`;
+        // A used key ends the run whatever the probes say, so it is tested first.
+        if (used.has(key)) {
+          run = null;
+          continue;
+        }
         const nx = -dy / len;
         const ny = dx / len;
         const left = paved({ x: mid.x + nx * PROBE, y: mid.y + ny * PROBE });
         const right = paved({ x: mid.x - nx * PROBE, y: mid.y - ny * PROBE });
-        const key = `${Math.round(mid.x * 10)},${Math.round(mid.y * 10)},${Math.round(Math.abs(dx / len) * 4)}`;
-        if (left === right || used.has(key)) {
+        if (left === right) {
           run = null;
           continue;
         }
