@@ -1,24 +1,26 @@
-import { useEffect, useLayoutEffect, type ReactNode } from "react";
+import { useEffect, type ReactNode } from "react";
 import { applyLocale, i18n, useTexts } from "../lib/i18n";
 import { Spinner } from "../lib/spinner/Spinner";
 import { SignInPanel } from "./SignInPanel";
 import { PRODUCT_NAME } from "./config";
-import { login, useUserState } from "./user-store";
+import { login, userStore, useUserState } from "./user-store";
 import "./startup-gate.css";
 
 /** Shows the routes once the learner's record is known, in the learner's language. */
 export function StartupGate({ children }: { children: ReactNode }) {
   const status = useUserState((state) => state.status);
-  const locale = useUserState((state) => state.user?.locale);
   const { t } = useTexts();
 
+  // The language follows the record from the store's own notification, so the
+  // screens already render in the new language when React sees the change.
   useEffect(() => {
+    applyLocale(i18n, userStore.getState().user?.locale);
+    const stopFollowing = userStore.subscribe((state, previous) => {
+      if (state.user?.locale !== previous.user?.locale) applyLocale(i18n, state.user?.locale);
+    });
     void login();
+    return stopFollowing;
   }, []);
-
-  useLayoutEffect(() => {
-    applyLocale(i18n, locale);
-  }, [locale]);
 
   if (status === "authenticated") return children;
   if (status === "loading") {
