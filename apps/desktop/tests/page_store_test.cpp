@@ -75,7 +75,7 @@ TEST(PageStoreLookup, AnswersEveryRequestPathByTheLookupRules) {
         {"/cut%4", "/index.html", html},
         {"/nul%00.js", "/index.html", html},
         {std::string("/assets/app.js\0.map", 19), "/index.html", html},
-        {"/" + std::string(100000, 'a'), "/index.html", html},
+        {std::string(1, '/').append(100000, 'a'), "/index.html", html},
         {"relative/index.html", "/index.html", html},
     };
     for (const auto& c : cases) {

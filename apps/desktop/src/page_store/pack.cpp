@@ -59,7 +59,9 @@ Result<std::vector<SourceFile>> read_tree(const fs::path& root) {
         if (!it->is_regular_file()) continue;
         auto bytes = read_file(it->path());
         if (!bytes) return bytes.error();
-        files.push_back({"/" + it->path().lexically_relative(root).generic_string(), std::move(bytes).value()});
+        std::string key = "/";
+        key += it->path().lexically_relative(root).generic_string();
+        files.push_back({std::move(key), std::move(bytes).value()});
     }
     if (error) return pack_error("cannot list " + root.string() + ": " + error.message());
     return files;

@@ -122,6 +122,11 @@ void GtkEngine::on_activate(GApplication*, gpointer self) {
     engine->create_window();
 }
 
+void GtkEngine::on_window_destroyed(GtkWidget*, gpointer self) {
+    auto* engine = static_cast<GtkEngine*>(self);
+    engine->window_ = nullptr;
+}
+
 gboolean GtkEngine::on_quit_signal(gpointer self) {
     static_cast<GtkEngine*>(self)->close(std::nullopt);
     return G_SOURCE_CONTINUE;
@@ -138,20 +143,21 @@ bool GtkEngine::take_instance_lock() {
 void GtkEngine::create_window() {
     const auto& window = config.window;
     GObjectPtr<WebKitWebContext> context(create_context());
-    view_ = create_view(context.get());
+    WebKitWebView* view = create_view(context.get());
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_widget_set_name(window_, text(window.label).c_str());
     gtk_window_set_role(GTK_WINDOW(window_), text(window.label).c_str());
     gtk_window_set_title(GTK_WINDOW(window_), text(window.title).c_str());
     gtk_window_set_default_size(GTK_WINDOW(window_), window.width, window.height);
-    gtk_widget_set_size_request(GTK_WIDGET(view_), window.min_width, window.min_height);
+    gtk_widget_set_size_request(GTK_WIDGET(view), window.min_width, window.min_height);
     set_window_icon(GTK_WINDOW(window_), program().store);
-    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_window_destroyed), this);
     gtk_application_add_window(application_, GTK_WINDOW(window_));
     gtk_widget_show_all(window_);
     gtk_window_present(GTK_WINDOW(window_));
-    webkit_web_view_load_uri(view_, text(config.origin.start_uri).c_str());
+    webkit_web_view_load_uri(view, text(config.origin.start_uri).c_str());
 }
 
 WebKitWebContext* GtkEngine::create_context() {
@@ -285,11 +291,7 @@ void GtkEngine::close(std::optional<Error> failure) {
     g_idle_add_once(
         [](gpointer self) {
             auto* engine = static_cast<GtkEngine*>(self);
-            if (engine->window_) {
-                gtk_widget_destroy(engine->window_);
-                engine->window_ = nullptr;
-                engine->view_ = nullptr;
-            }
+            if (engine->window_) gtk_widget_destroy(engine->window_);
             g_application_quit(G_APPLICATION(engine->application_));
         },
         this);

@@ -31,6 +31,7 @@ private:
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                                           gpointer self);
+    static void on_window_destroyed(GtkWidget* window, gpointer self);
     static gboolean on_quit_signal(gpointer self);
 
     bool take_instance_lock();
@@ -42,7 +43,6 @@ private:
 
     GtkApplication* application_;
     GtkWidget* window_ = nullptr;
-    WebKitWebView* view_ = nullptr;
     std::string shown_document_;
     int instance_lock_ = -1;
     bool other_instance_runs_ = false;
