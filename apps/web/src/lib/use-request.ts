@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { apiRequest } from "../app/api/request";
 
-export type RequestState<T> = { kind: "loading" } | { kind: "failed"; status: number | null } | { kind: "done"; value: T };
+export type RequestState<T> = { kind: "loading" } | { kind: "failed" } | { kind: "done"; value: T };
 
 /** One GET when the calling screen is shown; no refresh while it stays open. */
 export function useRequest<T>(path: string): RequestState<T> {
@@ -11,10 +11,7 @@ export function useRequest<T>(path: string): RequestState<T> {
     setState({ kind: "loading" });
     apiRequest<T>(path).then(
       (value) => current && setState({ kind: "done", value }),
-      (error: unknown) => {
-        const status = (error as { status?: unknown } | null)?.status;
-        if (current) setState({ kind: "failed", status: typeof status === "number" ? status : null });
-      },
+      () => current && setState({ kind: "failed" }),
     );
     return () => {
       current = false;
