@@ -1,8 +1,7 @@
+import { gravity } from "../course/course.ts";
 import type { Point } from "../course/geometry.ts";
 import { carSpec } from "./spec.ts";
 import type { CarState, Controls } from "./state.ts";
-
-export const gravity = 9.81;
 
 /** Reverse pulls with this share of first gear's acceleration. */
 const reverseShare = 0.8;

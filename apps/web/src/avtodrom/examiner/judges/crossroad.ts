@@ -1,0 +1,38 @@
+// The signal-controlled junction: cross the stop line only on green, with the
+// indicator showing a turn, and do not wait on green for more than 30 s.
+import type { JunctionRecord } from "../../course/piece.ts";
+import { crossroad, type CrossroadTurn } from "../../route/params.ts";
+import { isGreen } from "../lights.ts";
+import type { Judge } from "./judge.ts";
+
+const stopTime = 0.5;
+
+export function crossroadJudge(junction: JunctionRecord, turn: CrossroadTurn): Judge {
+  let crossed = false;
+  let waited = 0;
+  let waitCharged = false;
+  const square = junction.square;
+  return {
+    step(input) {
+      const { front, centre, still } = input.car;
+      const indicator = input.controls.indicator;
+      const green = isGreen(input.light);
+      if (!crossed && front.x > junction.stop) {
+        crossed = true;
+        if (!green) input.add("redLight");
+        if (turn !== "straight" && indicator !== turn) input.add("noSignal");
+      }
+      if (!crossed) {
+        if (green && still >= stopTime) waited += input.dt;
+        if (!waitCharged && waited > crossroad.greenWait) {
+          waitCharged = true;
+          input.add("greenWait");
+        }
+        if (turn !== "straight" && indicator !== turn) input.say(turn === "left" ? "signalLeft" : "signalRight");
+        else input.say(green ? "green" : "red");
+      } else input.say(turn === "straight" ? "follow" : null);
+      if (turn === "straight") return centre.x > square.x1;
+      return turn === "left" ? front.y > square.y1 : front.y < square.y0;
+    },
+  };
+}
