@@ -273,8 +273,3 @@ export function areaEdges(area: Area): Segment[] {
   }
   return out;
 }
-
-/** Bounding box of an area's corners (for a ring: its sampled arc points). */
-export function areaBounds(area: Area): Bounds {
-  return area.kind === "rect" ? area : pointsBounds(areaCorners(area));
-}
