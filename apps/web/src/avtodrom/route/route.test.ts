@@ -7,6 +7,8 @@ import { exerciseOrder, estakada } from "./params.ts";
 import { routePlan, startPose, type PlanItem } from "./plan.ts";
 import { exercisePiece, exercisePieces, groundHeight, laneHeading, pieceIndex, route, spawnPose } from "./route.ts";
 import { snakeCentreLine } from "./snake.ts";
+import { wayOf } from "./junction.ts";
+import { shiftPiece } from "./connectors.ts";
 
 const expectPose = (p: Pose, x: number, y: number, heading: number, digits = 3) => {
   expect(p.x).toBeCloseTo(x, digits);
@@ -56,6 +58,33 @@ describe("route", () => {
     const piece = exercisePiece("crossroad1");
     expect(piece.origin.heading).toBeCloseTo((3 * Math.PI) / 2, 9);
     expect(piece.junction?.way).toBe("south");
+  });
+
+  it.each([
+    [0, "east"],
+    [2 * Math.PI, "east"],
+    [Math.PI / 2, "north"],
+    [(3 * Math.PI) / 2, "south"],
+    [-Math.PI / 2, "south"],
+    [-(3 * Math.PI) / 2, "north"],
+    [Math.PI, "west"],
+    [-Math.PI, "west"],
+    [3 * Math.PI, "west"],
+  ])("reads heading %f as travel %s", (heading, way) => {
+    expect(wayOf(heading)).toBe(way);
+  });
+
+  it("shifts the lane sideways over two opposite arcs", () => {
+    const shift = shiftPiece(3.798, 12, { left: 3.798, right: 3.798 });
+    const [first, second] = shift.areas;
+    expect(first).toMatchObject({ kind: "ring", sweep: expect.closeTo((35.13 * Math.PI) / 180, 3) });
+    expect(second).toMatchObject({ kind: "ring", sweep: expect.closeTo((-35.13 * Math.PI) / 180, 3) });
+    expect(first!.kind === "ring" && first!.r1 - first!.r0).toBeCloseTo(3.4 + 2 * 3.798, 9);
+    expect(shift.exit.x).toBeCloseTo(12, 9);
+    expect(shift.exit.y).toBeCloseTo(3.798, 9);
+    expect(shift.exit.heading).toBe(0);
+    const end = shift.track[shift.track.length - 1]!;
+    expect(Math.hypot(end.x - 12, end.y - 3.798)).toBeLessThan(1e-9);
   });
 
   it.each<[string, (plan: PlanItem[]) => void, RegExp]>([
