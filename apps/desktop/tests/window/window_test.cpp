@@ -224,5 +224,12 @@ TEST_F(WindowTest, WithoutADisplayTheProgramEndsWithTheFailureMessage) {
     EXPECT_TRUE(message) << seen(program);
 }
 
+TEST_F(WindowTest, ADamagedPageStoreEndsTheStartUpWithStatus101) {
+    Child program({VELORIN_DAMAGED_PROGRAM}, environment_, Errors::capture);
+    EXPECT_EQ(program.wait_exit(15s), 101);
+    EXPECT_TRUE(program.wait_for("page store: index is truncated", 1s)) << seen(program);
+    EXPECT_FALSE(program.wait_for("window ", 0ms));
+}
+
 }  // namespace
 }  // namespace velorin::window_test

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -18,6 +19,27 @@ using shell::config;
 // Schemes a page in the window may navigate to; anything else (mail,
 // telephone, files, other programs' schemes) would leave the program.
 constexpr std::array navigable_schemes{"velorin", "http", "https", "about", "blob", "data"};
+
+// Context-menu entries that would open a second window; the window refuses
+// those, so the menu does not offer them.
+constexpr std::array new_window_actions{
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,  WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
+};
+
+gboolean without_new_window_entries(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
+                                    gpointer) {
+    for (GList* item = webkit_context_menu_get_items(menu); item;) {
+        GList* next = item->next;
+        auto action = webkit_context_menu_item_get_stock_action(WEBKIT_CONTEXT_MENU_ITEM(item->data));
+        if (std::find(new_window_actions.begin(), new_window_actions.end(), action) != new_window_actions.end()) {
+            webkit_context_menu_remove(menu, WEBKIT_CONTEXT_MENU_ITEM(item->data));
+        }
+        item = next;
+    }
+    return FALSE;
+}
 
 template <class T>
 struct GObjectUnref {
@@ -197,6 +219,7 @@ WebKitWebView* GtkEngine::create_view(WebKitWebContext* context) {
                                               policies.get(), nullptr));
     g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(view, "context-menu", G_CALLBACK(without_new_window_entries), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     return view;
 }
