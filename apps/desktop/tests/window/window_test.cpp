@@ -122,8 +122,7 @@ TEST_F(WindowTest, TheRootAndEveryRouteAnswerTheStartPage) {
     std::string window;
     auto first = open({"--paint"}, "index / -", &window);
     EXPECT_TRUE(first->wait_for("paint ")) << seen(*first);
-    // The page has painted; its frame reaches the window a moment later.
-    usleep(1000000);
+    EXPECT_TRUE(first->wait_for("shown ")) << seen(*first);
     screenshot(window, "window-start-page.png");
     first.reset();
     open({"/quiz/ticket/3"}, "index /quiz/ticket/3 -");
