@@ -24,16 +24,16 @@ export interface Obstacles {
 
 /** The obstacles with the trees filed in 10 m cells, built once per scenery. */
 export interface ObstacleIndex {
-  trees: ReadonlyMap<string, readonly Tree[]>;
+  trees: ReadonlyMap<number, readonly Tree[]>;
   parkedCars: readonly Point[];
   building: ObstacleRect | null;
 }
 
 const cell = 10;
-const cellKey = (cx: number, cy: number) => `${cx},${cy}`;
+const cellKey = (cx: number, cy: number) => cx * 4096 + cy;
 
 export function indexObstacles(obstacles: Obstacles): ObstacleIndex {
-  const trees = new Map<string, Tree[]>();
+  const trees = new Map<number, Tree[]>();
   for (const tree of obstacles.trees) {
     const key = cellKey(Math.floor(tree.x / cell), Math.floor(tree.y / cell));
     const list = trees.get(key);
@@ -92,6 +92,7 @@ function boxCorners(box: Box): Point[] {
 
 /** Whether the car in this pose touches any obstacle. */
 export function hitsObstacle(car: CarState, obstacles: ObstacleIndex): boolean {
+  if (obstacles.trees.size === 0 && obstacles.parkedCars.length === 0 && !obstacles.building) return false;
   const box = carBox(car);
   const c = box.centre;
   const cx = Math.floor(c.x / cell);

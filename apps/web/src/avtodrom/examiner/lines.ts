@@ -4,6 +4,7 @@
 import { toWorld, type Point, type Segment } from "../course/geometry.ts";
 import type { RoutePiece } from "../course/piece.ts";
 import { segmentTouchesCar } from "../car/segment.ts";
+import { carOffsets } from "../car/spec.ts";
 import { carCentre, type CarState } from "../car/state.ts";
 import { lineWidth } from "../course/course.ts";
 import { courseEdges } from "../course/edges.ts";
@@ -16,55 +17,81 @@ export const halfLine = lineWidth / 2;
 const lineMargin = lineWidth;
 const edgeMargin = 0.12;
 
-const worldLines = new Map<RoutePiece, readonly Segment[]>(
+interface JudgedLine extends Segment {
+  /** The touch memory's key: exercise id, a colon and the line's index. */
+  key: string;
+}
+
+const worldLines = new Map<RoutePiece, readonly JudgedLine[]>(
   exercisePieces.map((piece) => [
     piece,
-    piece.lines.map((s) => ({ a: toWorld(piece.origin, s.a), b: toWorld(piece.origin, s.b) })),
+    piece.lines.map((s, i) => ({ a: toWorld(piece.origin, s.a), b: toWorld(piece.origin, s.b), key: `${piece.exercise}:${i}` })),
   ]),
 );
 
 /** The exercise's judged lines in course coordinates. */
-export const exerciseLines = (piece: RoutePiece): readonly Segment[] => worldLines.get(piece) ?? [];
+export const exerciseLines = (piece: RoutePiece): readonly JudgedLine[] => worldLines.get(piece) ?? [];
+
+/** A segment can touch the car only when one of its points is within the car's half diagonal plus this of the centre. */
+const reach = Math.hypot(carOffsets.halfLength, carOffsets.halfWidth) + 0.2;
+
+function near(centre: Point, s: Segment): boolean {
+  const dx = s.b.x - s.a.x;
+  const dy = s.b.y - s.a.y;
+  const len2 = dx * dx + dy * dy;
+  const t = len2 > 0 ? Math.max(0, Math.min(1, ((centre.x - s.a.x) * dx + (centre.y - s.a.y) * dy) / len2)) : 0;
+  const ex = s.a.x + dx * t - centre.x;
+  const ey = s.a.y + dy * t - centre.y;
+  return ex * ex + ey * ey <= reach * reach;
+}
 
 const cell = 10;
 const cellKey = (cx: number, cy: number) => cx * 4096 + cy;
 
 export interface EdgeIndex {
   edges: readonly Segment[];
-  cells: ReadonlyMap<number, readonly number[]>;
+  /** Per cell, the edges filed in it and its eight neighbours, each once. */
+  around: ReadonlyMap<number, readonly number[]>;
 }
 
-/** Files each edge in every cell a walk along it in 1 m steps visits. */
+/** Files each edge in every cell a walk along it in 1 m steps visits, then gathers each cell's neighbourhood. */
 export function indexEdges(edges: readonly Segment[]): EdgeIndex {
-  const cells = new Map<number, number[]>();
+  const cells = new Map<number, Set<number>>();
   edges.forEach((e, i) => {
     const length = Math.hypot(e.b.x - e.a.x, e.b.y - e.a.y);
     const steps = Math.max(1, Math.ceil(length));
     for (let k = 0; k <= steps; k++) {
       const t = k / steps;
       const key = cellKey(Math.floor((e.a.x + (e.b.x - e.a.x) * t) / cell), Math.floor((e.a.y + (e.b.y - e.a.y) * t) / cell));
-      const list = cells.get(key);
-      if (!list) cells.set(key, [i]);
-      else if (list[list.length - 1] !== i) list.push(i);
+      let set = cells.get(key);
+      if (!set) cells.set(key, (set = new Set()));
+      set.add(i);
     }
   });
-  return { edges, cells };
+  const around = new Map<number, number[]>();
+  for (const key of cells.keys()) {
+    const cx = Math.round(key / 4096);
+    const cy = key - cx * 4096;
+    for (let i = -1; i <= 1; i++) {
+      for (let j = -1; j <= 1; j++) {
+        const target = cellKey(cx + i, cy + j);
+        if (around.has(target)) continue;
+        const found = new Set<number>();
+        for (let a = -1; a <= 1; a++) for (let b = -1; b <= 1; b++) for (const e of cells.get(cellKey(cx + i + a, cy + j + b)) ?? []) found.add(e);
+        around.set(target, [...found].sort((x, y) => x - y));
+      }
+    }
+  }
+  return { edges, around };
 }
 
 export const courseEdgeIndex = indexEdges(courseEdges);
 
+const none: readonly number[] = [];
+
 /** Indices of the edges filed in the 3 × 3 cells around a point, each once. */
-export function edgesNear(index: EdgeIndex, p: Point): number[] {
-  const cx = Math.floor(p.x / cell);
-  const cy = Math.floor(p.y / cell);
-  const found: number[] = [];
-  for (let i = -1; i <= 1; i++) {
-    for (let j = -1; j <= 1; j++) {
-      for (const e of index.cells.get(cellKey(cx + i, cy + j)) ?? []) if (!found.includes(e)) found.push(e);
-    }
-  }
-  return found;
-}
+export const edgesNear = (index: EdgeIndex, p: Point): readonly number[] =>
+  index.around.get(cellKey(Math.floor(p.x / cell), Math.floor(p.y / cell))) ?? none;
 
 /** Touch memory: a line key (`<exercise>:<index>` or `edge:<index>`) → time of the last charge or contact. */
 export type Touching = Map<string, number>;
@@ -91,27 +118,26 @@ export function checkTouches(
   repeat: number | null,
   edges: EdgeIndex,
 ): LineCheck {
-  const id = piece.exercise;
+  const centre = carCentre(car);
   let lineCharges = 0;
   let lineTouched = false;
-  exerciseLines(piece).forEach((line, i) => {
-    const key = `${id}:${i}`;
-    if (!segmentTouchesCar(car, line, lineMargin)) {
-      touching.delete(key);
-      return;
+  for (const line of exerciseLines(piece)) {
+    if (!near(centre, line) || !segmentTouchesCar(car, line, lineMargin)) {
+      touching.delete(line.key);
+      continue;
     }
     lineTouched = true;
-    const since = touching.get(key);
+    const since = touching.get(line.key);
     if (since === undefined || (repeat !== null && time - since >= repeat - 1e-9)) {
-      touching.set(key, time);
+      touching.set(line.key, time);
       lineCharges++;
     }
-  });
-  const near = edgesNear(edges, carCentre(car));
+  }
   let newEdgeContact = false;
   const inContact = new Set<string>();
-  for (const i of near) {
-    if (!segmentTouchesCar(car, edges.edges[i]!, edgeMargin)) continue;
+  for (const i of edgesNear(edges, centre)) {
+    const edge = edges.edges[i]!;
+    if (!near(centre, edge) || !segmentTouchesCar(car, edge, edgeMargin)) continue;
     const key = `edge:${i}`;
     inContact.add(key);
     if (!touching.has(key)) newEdgeContact = true;
