@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { LOCALE_CODES, type LocaleCode, type LocalizedText } from "../../offline/types";
 import { DICTIONARIES, mergeDictionaries, type Dictionaries, type TextTree } from "./dictionaries";
-import { resolveLocalized, toLocaleCode } from "./locale";
+import { resolveLocalized, spokenLanguage, toLocaleCode } from "./locale";
 import { applyLocale, createTranslator } from "./translator";
 
 const PLURAL_SUFFIXES: Record<LocaleCode, string[]> = {
@@ -135,5 +135,9 @@ describe("resolveLocalized", () => {
   it("keeps the three codes and nothing else", () => {
     expect(LOCALE_CODES.map(toLocaleCode)).toEqual([...LOCALE_CODES]);
     expect(["toString", "uz-latn", "", 0].map(toLocaleCode)).toEqual(["uz-Latn", "uz-Latn", "uz-Latn", "uz-Latn"]);
+  });
+
+  it("speaks Russian for ru and Uzbek for both Uzbek scripts and anything else", () => {
+    expect(["uz-Latn", "uz-Cyrl", "ru", "__proto__"].map(spokenLanguage)).toEqual(["uz", "uz", "ru", "uz"]);
   });
 });
