@@ -173,8 +173,9 @@ TEST_F(WindowTest, NewWindowLinksOpenInPlaceAndModifiedClicksOnOrdinaryLinksDoNo
 }
 
 TEST_F(WindowTest, LocalStorageWrittenInOneRunIsThereAfterRestartAndAfterAnotherStart) {
-    auto probe = open({"/storage.html?token=kept-7&restart"}, "storage written");
-    // Restart starts the program again at its start page, which reads the value.
+    // The page restarts the program right after writing; the program starts
+    // again at its start page, which reads the value.
+    auto probe = open({"/storage.html?token=kept-7&restart"}, "index / -");
     EXPECT_TRUE(probe->wait_for("title index / kept-7", 20s)) << seen(*probe);
     probe->signal(SIGTERM);
     EXPECT_EQ(probe->wait_exit(), 0);
