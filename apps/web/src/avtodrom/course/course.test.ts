@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { exercisePiece, route } from "../route/route.ts";
+import { exerciseOrder } from "../route/params.ts";
+import { exercisePiece, route, spawnPose } from "../route/route.ts";
 import {
   pavedArea,
   rubberLines,
@@ -52,6 +53,14 @@ describe("survey data agrees with the route", () => {
       }
     });
     expect(off).toEqual([]);
+  });
+
+  it("starts every exercise's car on the route and on asphalt", () => {
+    for (const id of exerciseOrder) {
+      const p = spawnPose(id);
+      expect(onRoute(p, 0), id).toBe(true);
+      expect(onPaved(p), id).toBe(true);
+    }
   });
 
   it("keeps every grass island clear of the route's areas", () => {
