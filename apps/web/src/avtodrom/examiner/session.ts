@@ -329,7 +329,10 @@ export class DriveSession {
   }
 
   private endExercise(outcome: Outcome): void {
-    this.outcomes.set(this.order[this.current]!, outcome);
+    const id = this.order[this.current]!;
+    this.outcomes.set(id, outcome);
+    // Its lines are judged no more; a contact still open is forgotten with them.
+    for (const key of this.touching.keys()) if (key.startsWith(`${id}:`)) this.touching.delete(key);
     this.dropJudge();
     this.current++;
     const next = this.element;
