@@ -238,8 +238,11 @@ const bandCorrection = 1.15;
  */
 function snakeLine(piece: RoutePiece): Point[] {
   const lines = piece.lines;
+  // The two rubber lines follow each other in the list: split where one polyline ends.
+  const split = lines.findIndex((l, i) => i > 0 && (l.a.x !== lines[i - 1]!.b.x || l.a.y !== lines[i - 1]!.b.y));
+  const sides = [lines.slice(0, split), lines.slice(split)];
   const mid = piece.track.map((t) => {
-    const near = [nearestOn(lines.slice(0, 29), t), nearestOn(lines.slice(29), t)];
+    const near = sides.map((side) => nearestOn(side, t));
     if (near[0]!.d > 2.6 || near[1]!.d > 2.6) return t;
     return { x: (near[0]!.point.x + near[1]!.point.x) / 2, y: (near[0]!.point.y + near[1]!.point.y) / 2 };
   });
@@ -285,6 +288,8 @@ const approach = {
   crossroadRadius: 5,
 } as const;
 
+let snakePoints: Point[] | null = null;
+
 /** The rear axle's reference line over a route piece, in course coordinates, with its speed cap. */
 function laneOf(i: number): { points: Point[]; cap: number } {
   const piece = route[i]!;
@@ -307,7 +312,8 @@ function laneOf(i: number): { points: Point[]; cap: number } {
     case "turns":
       return { points: world(piece, line(0, approach.turnsY, 5, approach.turnsY)), cap: speeds.turn };
     case "snake":
-      return { points: world(piece, snakeLine(piece)), cap: speeds.snake };
+      snakePoints ??= world(piece, snakeLine(piece));
+      return { points: snakePoints, cap: speeds.snake };
     case "box":
       return { points: world(piece, line(0, 0, 4, approach.boxY, 23, approach.boxY)), cap: speeds.lane };
     case "parallel":
