@@ -8,6 +8,7 @@ import { pieceIndex, route } from "../route/route.ts";
 import { exerciseCatalogue } from "./catalogue.ts";
 import { isGreen } from "./lights.ts";
 import type { DriveSession } from "./session.ts";
+import { carSpec } from "../car/spec.ts";
 
 /** Bends without an announcement distance of their own are told this far ahead. */
 const defaultTellAt = 25;
@@ -15,7 +16,7 @@ const defaultTellAt = 25;
 const lightReach = 22;
 const pressThrottle = 0.3;
 const pressHint = 0.8;
-const standing = 0.05;
+const standing = carSpec.stillSpeed;
 
 /** The side of the bend the car is on or about to reach before the exercise, if any. */
 export function turnAhead(session: DriveSession, exercise: RoutePiece): "left" | "right" | null {

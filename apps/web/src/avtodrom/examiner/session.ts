@@ -7,7 +7,7 @@ import type { ExerciseId, RoutePiece, Way } from "../course/piece.ts";
 import { stepWithCollision, noObstacles, type ObstacleIndex } from "../car/collision.ts";
 import { cancelIndicator, gearAccepted, toggleIndicator, type Switch } from "../car/controls.ts";
 import { carCentre, carFront, createCar, defaultControls, type CarState, type Controls, type Gear, type Side } from "../car/state.ts";
-import { acceleration, faultPoints, rules, type FaultKey } from "../route/params.ts";
+import { acceleration, faultPoints, parallel, rules, type FaultKey } from "../route/params.ts";
 import { exercisePiece, groundHeight, pieceIndex, spawnPose } from "../route/route.ts";
 import { announce, explainStanding } from "./announce.ts";
 import {
@@ -25,6 +25,7 @@ import { makeJudge, type Judge, type JudgeInput, type UnfinishedFault } from "./
 import { drawLightPeriod, lightFor, type LightState } from "./lights.ts";
 import { checkTouches, courseEdgeIndex, type EdgeIndex, type Touching } from "./lines.ts";
 import { localCar } from "./localCar.ts";
+import { carSpec } from "../car/spec.ts";
 
 export interface Summary {
   order: ExerciseId[];
@@ -44,8 +45,8 @@ export interface SessionOptions {
   edges?: EdgeIndex;
 }
 
-const stillSpeed = 0.05;
-const stopTime = 0.5;
+const stillSpeed = carSpec.stillSpeed;
+const stopTime = carSpec.stopTime;
 /** After a failed place exercise the failure message stands this long. */
 const failureHold = 5;
 const placeKinds = new Set(["box", "parallel", "finish"]);
@@ -316,7 +317,7 @@ export class DriveSession {
   }
 
   private checkLines(element: RoutePiece): void {
-    const repeat = element.kind === "parallel" ? 3 : null;
+    const repeat = element.kind === "parallel" ? parallel.touchRepeat : null;
     const check = checkTouches(this.car, element, this.touching, this.time, repeat, this.edges);
     for (let i = 0; i < check.lineCharges; i++) this.add(element.exercise!, "lineTouch");
     if (check.newEdgeContact && !check.lineTouched) this.add(this.activeId, "lineTouch");

@@ -4,8 +4,9 @@ import type { JunctionRecord } from "../../course/piece.ts";
 import { crossroad, type CrossroadTurn } from "../../route/params.ts";
 import { isGreen } from "../lights.ts";
 import type { Judge } from "./judge.ts";
+import { carSpec } from "../../car/spec.ts";
 
-const stopTime = 0.5;
+const stopTime = carSpec.stopTime;
 
 export function crossroadJudge(junction: JunctionRecord, turn: CrossroadTurn): Judge {
   let crossed = false;

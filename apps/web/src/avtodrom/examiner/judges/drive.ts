@@ -2,9 +2,10 @@
 // emergency stop.
 import { acceleration, emergency } from "../../route/params.ts";
 import type { Judge } from "./judge.ts";
+import { carSpec } from "../../car/spec.ts";
 
 const clearOfEnd = 2;
-const standing = 0.05;
+const standing = carSpec.stillSpeed;
 
 export function accelerationJudge(): Judge {
   let achieved = false;

@@ -4,10 +4,11 @@ import { insideRect, rect, type Point, type RectArea } from "../../course/geomet
 import { box, finish, parallel } from "../../route/params.ts";
 import type { Judge } from "./judge.ts";
 import { halfLine } from "../lines.ts";
+import { carSpec } from "../../car/spec.ts";
 
 const timeLimit = 120;
-const stopTime = 0.5;
-const standing = 0.05;
+const stopTime = carSpec.stopTime;
+const standing = carSpec.stillSpeed;
 
 const allInside = (area: RectArea, corners: readonly Point[], margin: number) =>
   corners.every((p) => insideRect(area, p, margin));

@@ -3,6 +3,7 @@
 // close enough, before driving over it.
 import type { FaultKey } from "../../route/params.ts";
 import type { JudgeInput } from "./judge.ts";
+import { carSpec } from "../../car/spec.ts";
 
 export interface StopLineParams {
   /** Position of the line along the piece. */
@@ -18,7 +19,7 @@ export interface StopLineParams {
 /** The front bumper may stand up to 0.3 m over the line, and counts from 5 m before it. */
 const overLine = 0.3;
 const reach = 5;
-const stopTime = 0.5;
+const stopTime = carSpec.stopTime;
 
 /** Returns a rule that reports, each step, whether it is complete. */
 export function stopLineRule(params: StopLineParams) {
