@@ -8,6 +8,7 @@
 // The big manoeuvres (the 90° turns, the box, the parallel bay) are driven as
 // a learner is taught them: stop, turn the wheel, move, stop, straighten.
 import { toLocal, toWorld, wrapHeading, type Point } from "../course/geometry.ts";
+import { gravity } from "../course/course.ts";
 import type { ExerciseId, RoutePiece } from "../course/piece.ts";
 import type { Gear } from "../car/state.ts";
 import { carSpec } from "../car/spec.ts";
@@ -37,6 +38,8 @@ const { wheelbase, maxSteer } = carSpec;
 /** Rear-axle turning radius at full lock. */
 const lockRadius = wheelbase / Math.tan(maxSteer);
 const frontOverhang = carSpec.length - carSpec.rearOverhang;
+/** Metres to a standstill at full brake. */
+const stoppingDistance = (v: number) => (v * v) / (2 * carSpec.brake);
 
 type Step = Generator<void, void, void>;
 
@@ -439,9 +442,17 @@ export class Autopilot {
   private speedTo(target: number): void {
     const c = this.c;
     const v = c.gear === "R" ? -this.car.speed : this.car.speed;
-    const gearAccel = c.gear === "R" ? 1.76 : c.gear === "2" ? (v < carSpec.secondLowSpeed ? 0.6 : 1.5) : 2.2;
-    const uphill = 9.81 * Math.sin(this.car.pitch) * (c.gear === "R" ? -1 : 1);
-    const hold = (0.15 + 0.25 * Math.max(0, v) + uphill) / gearAccel;
+    const gearAccel =
+      c.gear === "R"
+        ? carSpec.firstAccel * 0.8
+        : c.gear === "2"
+          ? v < carSpec.secondLowSpeed
+            ? carSpec.secondLowAccel
+            : carSpec.secondAccel
+          : carSpec.firstAccel;
+    const uphill = gravity * Math.sin(this.car.pitch) * (c.gear === "R" ? -1 : 1);
+    // The throttle that holds the speed against rolling resistance, drag and the slope.
+    const hold = (carSpec.rolling + carSpec.drag * Math.max(0, v) + uphill) / gearAccel;
     const err = target - v;
     if (target <= 0 && v < 0.3) {
       this.brake();
@@ -452,7 +463,7 @@ export class Autopilot {
       c.throttle = Math.max(0, Math.min(1, hold + 1.2 * err));
     } else {
       c.throttle = 0;
-      c.brake = Math.max(0, Math.min(1, -0.6 * err - uphill / 6));
+      c.brake = Math.max(0, Math.min(1, -0.6 * err - uphill / carSpec.brake));
     }
   }
 
@@ -488,7 +499,7 @@ export class Autopilot {
       let target = fixedSpeed ?? Math.min(maxSpeed, path.capAhead(s, 1.0));
       const d = stop();
       if (d !== null) target = Math.min(target, d <= 0.02 ? 0 : Math.max(0.35, Math.sqrt(2 * 0.9 * d)));
-      if (d !== null && d <= Math.max(0.02, this.car.speed ** 2 / 12)) this.brake();
+      if (d !== null && d <= Math.max(0.02, stoppingDistance(this.car.speed))) this.brake();
       else this.speedTo(target);
       yield;
     }
@@ -530,7 +541,7 @@ export class Autopilot {
     for (;;) {
       const d = remaining();
       const v = Math.abs(this.car.speed);
-      if (d <= Math.max(0.003, (v * v) / 12)) break;
+      if (d <= Math.max(0.003, stoppingDistance(v))) break;
       this.speedTo(Math.min(maxSpeed, Math.max(0.25, Math.sqrt(2 * 0.6 * d))));
       yield;
     }
