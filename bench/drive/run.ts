@@ -13,8 +13,10 @@ const median = (values: number[]) => {
 for (let i = 0; i < 3; i++) autopilotRun(new DriveSession({}, { random }));
 
 const stepCosts: number[] = [];
+const sessionTimes: number[] = [];
 let worst = 0;
 for (let run = 0; run < 5; run++) {
+  let total = 0;
   const session = new DriveSession({}, { random });
   const pilot = new Autopilot(session);
   while (!session.finished) {
@@ -23,8 +25,10 @@ for (let run = 0; run < 5; run++) {
     session.step(stepTime);
     const ns = Number(process.hrtime.bigint() - t0);
     stepCosts.push(ns);
+    total += ns;
     worst = Math.max(worst, ns);
   }
+  sessionTimes.push(total / 1e6);
 }
 const sorted = [...stepCosts].sort((a, b) => a - b);
 const p99 = sorted[Math.floor(sorted.length * 0.99)]!;
@@ -46,4 +50,5 @@ console.log(`bench drive step p99: ${(p99 / 1000).toFixed(2)} µs`);
 console.log(`bench drive step worst: ${(worst / 1000).toFixed(1)} µs`);
 console.log(`bench drive examination steps: ${steps} steps`);
 console.log(`bench drive examination simulated: ${simulated.toFixed(1)} s`);
+console.log(`bench drive examination session steps: ${median(sessionTimes).toFixed(0)} ms`);
 console.log(`bench drive examination run with autopilot: ${median(runTimes).toFixed(0)} ms`);
