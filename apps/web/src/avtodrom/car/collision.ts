@@ -30,6 +30,9 @@ export interface ObstacleIndex {
 }
 
 const cell = 10;
+/** Parked cars are tested within this distance of the centre along each axis, the building within this distance. */
+const parkedReach = 6;
+const buildingReach = 4;
 const cellKey = (cx: number, cy: number) => cx * 4096 + cy;
 
 export function indexObstacles(obstacles: Obstacles): ObstacleIndex {
@@ -106,13 +109,13 @@ export function hitsObstacle(car: CarState, obstacles: ObstacleIndex): boolean {
   }
   let corners: Point[] | null = null;
   for (const parked of obstacles.parkedCars) {
-    if (Math.abs(parked.x - c.x) > 6 || Math.abs(parked.y - c.y) > 6) continue;
+    if (Math.abs(parked.x - c.x) > parkedReach || Math.abs(parked.y - c.y) > parkedReach) continue;
     const other: Box = { centre: parked, ux: 0, uy: 1, halfLength: box.halfLength, halfWidth: box.halfWidth };
     corners ??= carCorners(car);
     if (corners.some((p) => insideBox(p, other)) || boxCorners(other).some((p) => insideBox(p, box))) return true;
   }
   const b = obstacles.building;
-  if (b && c.x > b.x0 - 4 && c.x < b.x1 + 4 && c.y > b.y0 - 4 && c.y < b.y1 + 4) {
+  if (b && Math.hypot(Math.max(b.x0 - c.x, 0, c.x - b.x1), Math.max(b.y0 - c.y, 0, c.y - b.y1)) <= buildingReach) {
     corners ??= carCorners(car);
     if (corners.some((p) => p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1)) return true;
   }
