@@ -7,6 +7,8 @@ import { segmentTouchesCar } from "./segment.ts";
 import { carSpec } from "./spec.ts";
 import { carCentre, carCorners, carFront, carRear, carWheels, createCar, defaultControls, toCarFrame, type Controls } from "./state.ts";
 import { stepCar, type GroundHeight } from "./step.ts";
+import { toWorld } from "../course/geometry.ts";
+import { exercisePiece, groundHeight } from "../route/route.ts";
 
 const dt = 1 / 60;
 const flat: GroundHeight = () => 0;
@@ -101,6 +103,23 @@ describe("stepCar", () => {
     for (let i = 0; i < 60; i++) stepCar(car, c, dt, ground);
     expect(car.speed < 0).toBe(rolls);
     if (!rolls) expect(car.x).toBe(5);
+  });
+
+  it("on the estakada itself the handbrake holds anywhere, and no brakes in N roll back on either ramp", () => {
+    const piece = exercisePiece("estakada");
+    for (let x = 2; x <= 30; x += 0.5) {
+      const rolls = (handbrake: boolean) => {
+        const at = toWorld(piece.origin, { x, y: 0 });
+        const car = createCar({ ...at, heading: piece.origin.heading });
+        const c = { ...defaultControls(), handbrake, engine: true };
+        stepCar(car, c, dt, groundHeight);
+        stepCar(car, c, dt, groundHeight);
+        return { speed: car.speed, slope: Math.sin(car.pitch) };
+      };
+      expect(rolls(true).speed, `x ${x}`).toBe(0);
+      const free = rolls(false);
+      expect(Math.sign(free.speed), `x ${x}`).toBe(Math.abs(9.81 * free.slope) > 0.15 ? -Math.sign(free.slope) : 0);
+    }
   });
 
   it("sets pitch and height from the ground under both axles", () => {

@@ -234,6 +234,19 @@ describe("place exercises", () => {
     expect(s.instruction).toBe("noTurnAround");
   });
 
+  it("driving past the box without backing in fails it with notInPlace, which stands for 5 s", () => {
+    const s = new DriveSession({ from: "box" }, { random: half, ...noEdges });
+    place(s, pieceIndex("box") + 1, { x: 2, y: 0, heading: 0 });
+    s.controls.handbrake = true;
+    run(s, stepTime);
+    expect(faultsOf(s)).toEqual([["box", "notInPlace"]]);
+    expect(s.summary().outcomes).toEqual({ box: "failed" });
+    run(s, 4.9);
+    expect(s.instruction).toBe("notInPlace");
+    run(s, 0.2);
+    expect(s.instruction).not.toBe("notInPlace");
+  });
+
   it("parks in the box within the white line's tolerance, else notInPlace", () => {
     for (const [y, faults] of [
       [6.0, []],
