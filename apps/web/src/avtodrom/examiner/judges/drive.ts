@@ -1,10 +1,9 @@
 // The exercises judged by how the car is driven: the acceleration lane and the
 // emergency stop.
 import { acceleration, emergency } from "../../route/params.ts";
-import type { Judge } from "./judge.ts";
+import { clearOfEnd, type Judge } from "./judge.ts";
 import { carSpec } from "../../car/spec.ts";
 
-const clearOfEnd = 2;
 const standing = carSpec.stillSpeed;
 
 export function accelerationJudge(): Judge {

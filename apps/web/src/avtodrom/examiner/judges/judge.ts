@@ -26,6 +26,12 @@ export interface JudgeInput {
   unfinished(key: UnfinishedFault): void;
 }
 
+/** An exercise that takes longer than this (seconds since it became active) is charged `slow`. */
+export const slowAfter = 120;
+
+/** A drive-through exercise is done once the rear bumper is this close to the piece's end. */
+export const clearOfEnd = 2;
+
 /** One activation of one exercise; `step` reports whether the exercise is complete. */
 export interface Judge {
   step(input: JudgeInput): boolean;

@@ -1,11 +1,8 @@
 // The three exercises built on the stop-line rule: the zebra crossing, the
 // estakada (with its rollback watch) and the railway crossing.
 import { estakada, railway, zebra } from "../../route/params.ts";
-import type { Judge } from "./judge.ts";
+import { clearOfEnd, type Judge } from "./judge.ts";
 import { stopLineRule } from "./stopLine.ts";
-
-/** An exercise is done once the rear bumper is this close to the piece's end. */
-const clearOfEnd = 2;
 
 /** The estakada's stop is held and placed like the zebra's. */
 const estakadaStop = { hold: 3, zone: 1 } as const;

@@ -1,12 +1,11 @@
 // The exercises judged by where the car stands: the box, the parallel bay and
 // the finish box.
-import { insideRect, rect, type Point, type RectArea } from "../../course/geometry.ts";
+import { insideRect, rect, wrapHeading, type Point, type RectArea } from "../../course/geometry.ts";
 import { box, finish, parallel } from "../../route/params.ts";
-import type { Judge } from "./judge.ts";
+import { slowAfter, type Judge } from "./judge.ts";
 import { halfLine } from "../lines.ts";
 import { carSpec } from "../../car/spec.ts";
 
-const timeLimit = 120;
 const stopTime = carSpec.stopTime;
 const standing = carSpec.stillSpeed;
 
@@ -29,14 +28,14 @@ export function boxJudge(): Judge {
       if (
         !parked &&
         car.still >= stopTime &&
-        Math.abs(Math.atan2(Math.sin(car.heading - backedIn), Math.cos(car.heading - backedIn))) <= box.angleTolerance &&
+        Math.abs(wrapHeading(car.heading - backedIn)) <= box.angleTolerance &&
         allInside(place, car.corners, -halfLine)
       ) {
         parked = true;
         if (Math.abs(car.rearAxle.y - whiteLine) > box.wheelTolerance) input.add("notInPlace");
         input.unfinished("noTurnAround");
       }
-      if (!slow && input.time > timeLimit) {
+      if (!slow && input.time > slowAfter) {
         slow = true;
         input.add("slow");
       }

@@ -2,9 +2,8 @@
 // the session's line check), within two minutes.
 import type { Pose } from "../../course/geometry.ts";
 import { snake } from "../../route/params.ts";
-import type { Judge } from "./judge.ts";
+import { slowAfter, type Judge } from "./judge.ts";
 
-const timeLimit = 120;
 /** The rear may be this far short of the exit point, along the exit heading. */
 const shortOfExit = 3;
 
@@ -14,7 +13,7 @@ export function snakeJudge(exit: Pose): Judge {
   const uy = Math.sin(exit.heading);
   return {
     step(input) {
-      if (!slow && input.time > timeLimit) {
+      if (!slow && input.time > slowAfter) {
         slow = true;
         input.add("slow");
       }

@@ -1,13 +1,12 @@
 // The two 90° turns: left into the second lane, then right; the indicator
 // must show each turn as the car swings into it.
 import { turns } from "../../route/params.ts";
-import type { Judge } from "./judge.ts";
+import { slowAfter, type Judge } from "./judge.ts";
 
 const deg = Math.PI / 180;
 /** Past this the car is into the left turn; the right turn starts when it falls back below 60°. */
 const intoSecondLane = 90 * deg - 15 * deg;
 const leavingSecondLane = 60 * deg;
-const timeLimit = 120;
 
 export function turnsJudge(): Judge {
   let leftChecked = false;
@@ -27,7 +26,7 @@ export function turnsJudge(): Judge {
         rightChecked = true;
         if (indicator !== "right") input.add("noSignal");
       }
-      if (!slow && input.time > timeLimit) {
+      if (!slow && input.time > slowAfter) {
         slow = true;
         input.add("slow");
       }
