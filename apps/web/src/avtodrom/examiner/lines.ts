@@ -96,53 +96,50 @@ export const edgesNear = (index: EdgeIndex, p: Point): readonly number[] =>
 /** Touch memory: a line key (`<exercise>:<index>` or `edge:<index>`) → time of the last charge or contact. */
 export type Touching = Map<string, number>;
 
-export interface LineCheck {
+export interface LineTouches {
   /** Exercise lines that started touching, or kept touching past a repeat interval. */
-  lineCharges: number;
+  charges: number;
   /** Whether any exercise line touches the car now. */
-  lineTouched: boolean;
-  /** Whether a course edge started touching. */
-  newEdgeContact: boolean;
+  touched: boolean;
 }
 
 /**
- * Tests the exercise's lines and then the course edges near the car,
- * updating the touch memory. `repeat` is the interval after which continued
- * contact with a line is charged again (none: one charge per contact).
+ * Tests the exercise's lines, updating the touch memory. `repeat` is the
+ * interval after which continued contact with a line is charged again (none:
+ * one charge per contact).
  */
-export function checkTouches(
-  car: CarState,
-  piece: RoutePiece,
-  touching: Touching,
-  time: number,
-  repeat: number | null,
-  edges: EdgeIndex,
-): LineCheck {
+export function touchLines(car: CarState, piece: RoutePiece, touching: Touching, time: number, repeat: number | null): LineTouches {
   const centre = carCentre(car);
-  let lineCharges = 0;
-  let lineTouched = false;
+  let charges = 0;
+  let touched = false;
   for (const line of exerciseLines(piece)) {
     if (!near(centre, line) || !segmentTouchesCar(car, line, lineMargin)) {
       touching.delete(line.key);
       continue;
     }
-    lineTouched = true;
+    touched = true;
     const since = touching.get(line.key);
     if (since === undefined || (repeat !== null && time - since >= repeat - 1e-9)) {
       touching.set(line.key, time);
-      lineCharges++;
+      charges++;
     }
   }
-  let newEdgeContact = false;
+  return { charges, touched };
+}
+
+/** Tests the course edges near the car, updating the touch memory; true when one started touching. */
+export function touchEdges(car: CarState, touching: Touching, time: number, edges: EdgeIndex): boolean {
+  const centre = carCentre(car);
+  let newContact = false;
   const inContact = new Set<string>();
   for (const i of edgesNear(edges, centre)) {
     const edge = edges.edges[i]!;
     if (!near(centre, edge) || !segmentTouchesCar(car, edge, edgeMargin)) continue;
     const key = `edge:${i}`;
     inContact.add(key);
-    if (!touching.has(key)) newEdgeContact = true;
+    if (!touching.has(key)) newContact = true;
     touching.set(key, time);
   }
   for (const key of touching.keys()) if (key.startsWith("edge:") && !inContact.has(key)) touching.delete(key);
-  return { lineCharges, lineTouched, newEdgeContact };
+  return newContact;
 }

@@ -23,7 +23,7 @@ import {
 import { followRoute, initialProgress } from "./follow.ts";
 import { makeJudge, type Judge, type JudgeInput, type UnfinishedFault } from "./judges/index.ts";
 import { drawLightPeriod, lightFor, type LightState } from "./lights.ts";
-import { checkTouches, courseEdgeIndex, type EdgeIndex, type Touching } from "./lines.ts";
+import { courseEdgeIndex, touchEdges, touchLines, type EdgeIndex, type Touching } from "./lines.ts";
 import { localCar } from "./localCar.ts";
 import { carSpec } from "../car/spec.ts";
 
@@ -318,9 +318,14 @@ export class DriveSession {
 
   private checkLines(element: RoutePiece): void {
     const repeat = element.kind === "parallel" ? parallel.touchRepeat : null;
-    const check = checkTouches(this.car, element, this.touching, this.time, repeat, this.edges);
-    for (let i = 0; i < check.lineCharges; i++) this.add(element.exercise!, "lineTouch");
-    if (check.newEdgeContact && !check.lineTouched) this.add(this.activeId, "lineTouch");
+    const lines = touchLines(this.car, element, this.touching, this.time, repeat);
+    for (let i = 0; i < lines.charges; i++) this.add(element.exercise!, "lineTouch");
+    this.checkEdges(lines.touched);
+  }
+
+  /** A kerb that starts touching is a line touch, unless an exercise line already touches at this step. */
+  private checkEdges(lineTouched: boolean): void {
+    if (touchEdges(this.car, this.touching, this.time, this.edges) && !lineTouched) this.add(this.activeId, "lineTouch");
   }
 
   private dropJudge(): void {
