@@ -3,6 +3,7 @@
 // stop line, the start of the crossroad piece and the exit point.
 import { rect, scale, wrapHeading, type Point, type Pose } from "../course/geometry.ts";
 import type { Way } from "../course/piece.ts";
+import { crossroad } from "./params.ts";
 
 export const junctionSquare = rect(scale(-8.5), scale(-6.1), scale(4.8), scale(7));
 
@@ -44,9 +45,9 @@ export const arrivals: Readonly<Record<Way, Arrival>> = {
 
 /** Where a crossroad piece ends, by direction of departure. */
 export const exits: Readonly<Record<Way, Point>> = {
-  south: { x: arrivals.south.lane, y: junctionSquare.y0 - scale(10) },
-  east: { x: junctionSquare.x1 + scale(10), y: arrivals.east.lane },
-  west: { x: junctionSquare.x0 - scale(10), y: scale(2.43) },
+  south: { x: arrivals.south.lane, y: junctionSquare.y0 - crossroad.arm },
+  east: { x: junctionSquare.x1 + crossroad.arm, y: arrivals.east.lane },
+  west: { x: junctionSquare.x0 - crossroad.arm, y: scale(2.43) },
   north: { x: scale(1.8), y: junctionSquare.y1 },
 };
 
