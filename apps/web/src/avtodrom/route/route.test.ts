@@ -1,13 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { composePose, toLocal, wrapHeading, type Pose } from "../course/geometry.ts";
-import type { ExerciseId } from "../course/piece.ts";
+import type { ExerciseId, Way } from "../course/piece.ts";
 import { buildRoute } from "./build.ts";
 import { deckHeight } from "./estakada.ts";
 import { exerciseOrder, estakada } from "./params.ts";
 import { routePlan, startPose, type PlanItem } from "./plan.ts";
 import { exercisePiece, exercisePieces, groundHeight, laneHeading, pieceIndex, route, spawnPose } from "./route.ts";
-import { snakeCentreLine } from "./snake.ts";
-import { wayOf } from "./junction.ts";
+import { snakeCentreLine, snakeEntry } from "./snake.ts";
+import { arrivals, wayOf } from "./junction.ts";
 import { shiftPiece } from "./connectors.ts";
 
 const expectPose = (p: Pose, x: number, y: number, heading: number, digits = 3) => {
@@ -27,8 +27,10 @@ describe("route", () => {
   it.each([
     [1, 10.82, 45.024, Math.PI],
     [14, -2.58, 14.364, -Math.PI / 2],
+    [15, -2.58, -9.66, -Math.PI / 2],
     [18, -16.02, -36.12, Math.PI / 2],
     [20, -16.368, -1.656, 0],
+    [21, 8.88, -1.656, 0],
     [34, 0.84, -15.996, Math.PI / 2],
     [35, -11.1, 1.458, Math.PI],
     [49, 60.51, 5.778, Math.PI],
@@ -45,13 +47,20 @@ describe("route", () => {
     expectPose(composePose(last.origin, last.exit), 60.258, 20.682, 0, 6);
   });
 
-  it("meets every crossroad and the snake exactly", () => {
-    for (const id of ["crossroad1", "crossroad2", "crossroadLeft", "crossroadRight", "snake"] as const) {
-      const i = pieceIndex(id);
-      const before = route[i - 1]!;
-      const arrived = composePose(before.origin, before.exit);
-      expect(Math.hypot(arrived.x - route[i]!.origin.x, arrived.y - route[i]!.origin.y)).toBeLessThan(1e-6);
-    }
+  it.each<[ExerciseId, Way | "snake"]>([
+    ["crossroad1", "south"],
+    ["crossroad2", "east"],
+    ["crossroadLeft", "north"],
+    ["crossroadRight", "west"],
+    ["snake", "snake"],
+  ])("meets %s at its fixed arrival pose exactly", (id, place) => {
+    const i = pieceIndex(id);
+    const before = route[i - 1]!;
+    const arrived = composePose(before.origin, before.exit);
+    const expected = place === "snake" ? snakeEntry : arrivals[place].origin;
+    expect(Math.hypot(arrived.x - expected.x, arrived.y - expected.y)).toBeLessThan(1e-6);
+    expect(Math.abs(wrapHeading(arrived.heading - expected.heading))).toBeLessThan(1e-9);
+    if (place !== "snake") expect(route[i]!.junction?.way).toBe(place);
   });
 
   it("classifies the first crossroad's accumulated 3π/2 heading as south", () => {
