@@ -66,8 +66,13 @@ describe("choosing questions", () => {
     expect(second.session.questionIds).not.toEqual(first.session.questionIds);
   });
 
-  it("marathon with an empty history: ticket 1, ticket 2 and the first 10 of ticket 3", () => {
-    const view = startSession(quizContext(), { mode: "marathon" });
+  it.each([
+    ["an empty history", {}],
+    ["a history whose only entry is damaged", { [String(ticketQuestions(1)[4]!.id)]: "damaged" }],
+  ])("marathon with %s: ticket 1, ticket 2 and the first 10 of ticket 3", (_name, stats) => {
+    const ctx = quizContext();
+    ctx.store.saveStore({ ...ctx.store.loadStore(), stats: stats as never });
+    const view = startSession(ctx, { mode: "marathon" });
     expect(view.session.questionIds).toEqual([...ticketQuestions(1), ...ticketQuestions(2), ...ticketQuestions(3).slice(0, 10)].map((q) => q.id));
   });
 

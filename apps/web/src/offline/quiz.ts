@@ -102,8 +102,11 @@ const selectors: Partial<Record<QuizMode, Selector>> = {
     plain("signs", shuffle(bank.questions.filter((q) => q.tags.includes("sign")), env.random).slice(0, 20)),
   marathon(_request, bank, record) {
     const { byId, topicQuestions } = bankIndex(bank);
-    const unseen = topicQuestions.filter((q) => !Object.hasOwn(record.stats, String(q.id)));
-    const seen = history(record)
+    // A damaged statistics entry counts as none, as it does when answering.
+    const answered = history(record);
+    const answeredIds = new Set(answered.map(([id]) => id));
+    const unseen = topicQuestions.filter((q) => !answeredIds.has(q.id));
+    const seen = answered
       .map(([id]) => byId.get(id))
       .filter((q): q is BankQuestion => q !== undefined && q.topic !== null);
     return plain("marathon", unseen.concat(seen).slice(0, 50));
