@@ -1,5 +1,6 @@
 #include "shell/startup.hpp"
 
+#include <exception>
 #include <optional>
 
 #include "platform/process.hpp"
@@ -17,7 +18,15 @@ Result<Program> build_program(std::span<const std::uint8_t> store) {
 
 Result<Program> start_up(std::span<const std::uint8_t> store) {
     std::optional<Result<Program>> built;
-    bool started = platform::run_on_thread(startup_stack_bytes, [&] { built.emplace(build_program(store)); });
+    // An exception must not leave the thread's entry, where it would end the
+    // process by abort instead of as a failed start-up.
+    bool started = platform::run_on_thread(startup_stack_bytes, [&] {
+        try {
+            built.emplace(build_program(store));
+        } catch (const std::exception& error) {
+            built.emplace(make_error(ErrorCode::configuration, error.what()));
+        }
+    });
     if (!started) return make_error(ErrorCode::startup_thread, "unable to create thread with 8MiB stack");
     if (!*built) return make_error(ErrorCode::configuration, built->error().message);
     return std::move(*built).value();
