@@ -63,7 +63,7 @@ private:
     std::optional<Error> error_;
 };
 
-inline Error make_error(ErrorCode code, std::string message) {
+[[nodiscard]] inline Error make_error(ErrorCode code, std::string message) {
     return Error{code, std::move(message)};
 }
 

@@ -34,10 +34,10 @@ private:
     static void on_window_destroyed(GtkWidget* window, gpointer self);
     static gboolean on_quit_signal(gpointer self);
 
-    bool take_instance_lock();
+    [[nodiscard]] bool take_instance_lock();
     void create_window();
-    WebKitWebContext* create_context();
-    WebKitWebView* create_view(WebKitWebContext* context);
+    [[nodiscard]] WebKitWebContext* create_context();  // a new reference
+    [[nodiscard]] WebKitWebView* create_view(WebKitWebContext* context);
     void answer(WebKitURISchemeRequest* request);
     void close(std::optional<Error> failure);
 
