@@ -99,6 +99,7 @@ describe("translator", () => {
     ["a key missing in the current language comes from uz-Latn", "ru", "g.onlyLatn", undefined, "faqat lotin"],
     ["a key missing everywhere shows itself", "uz-Cyrl", "g.nowhere", undefined, "g.nowhere"],
     ["an inherited name is not a text", "ru", "g.constructor", undefined, "g.constructor"],
+    ["a group is not a text", "ru", "g.worst", undefined, "g.worst"],
     ["placeholders are inserted without escaping", "uz-Latn", "g.raw", { name: "<i>" }, "<b><i></b> & <i>"],
   ] as const)("%s", (_, code, key, values, text) => {
     applyLocale(t, code);

@@ -20,6 +20,8 @@ export function createTranslator(dictionaries: Dictionaries): i18n {
     initAsync: false,
     returnNull: false,
     returnObjects: false,
+    // A group of texts is not a text: it shows as its key, like a missing one.
+    returnedObjectHandler: (key) => key,
     interpolation: { escapeValue: false },
     resources: Object.fromEntries(LOCALE_CODES.map((code) => [code, { translation: dictionaries[code] }])),
   });
