@@ -1,6 +1,7 @@
 // Dev tool: photographs every learner screen in both schemes, each language and
-// four window sizes, for looking at by eye. Needs a web build in dist/.
-//   npx tsx tests/e2e/screenshots.ts [--test-bank] [--only=home,tickets]
+// four window sizes, for looking at by eye. Needs a web build in dist/ (or the
+// folder given with --dist, served on --port so as to leave the test port free).
+//   npx tsx tests/e2e/screenshots.ts [--test-bank] [--only=home,tickets] [--dist=DIR --port=N]
 // Pictures land in test-results/screens/ (ignored by git).
 import { chromium, type Page } from "@playwright/test";
 import { spawn, execSync } from "node:child_process";
@@ -10,10 +11,13 @@ import { finishedTicket, seedStore, serveTestBank } from "./fixtures";
 
 const web = fileURLToPath(new URL("../../", import.meta.url));
 const out = `${web}test-results/screens`;
-const base = "http://127.0.0.1:4317";
 const args = process.argv.slice(2);
-const useTestBank = args.includes("--test-bank") || !existsSync(`${web}dist/offline/bank.json`);
-const only = args.find((arg) => arg.startsWith("--only="))?.slice(7).split(",");
+const option = (name: string) => args.find((arg) => arg.startsWith(`--${name}=`))?.slice(name.length + 3);
+const port = option("port") ?? "4317";
+const dist = option("dist") ?? `${web}dist`;
+const base = `http://127.0.0.1:${port}`;
+const useTestBank = args.includes("--test-bank") || !existsSync(`${dist}/offline/bank.json`);
+const only = option("only")?.split(",");
 
 const screens: { name: string; path: string; ready: string; setup?: (page: Page) => Promise<void> }[] = [
   { name: "home", path: "/", ready: ".streak-card" },
@@ -40,7 +44,9 @@ const sizes = [
 ] as const;
 const locales = ["uz-Latn", "uz-Cyrl", "ru"] as const;
 
-const preview = spawn("npx", ["vite", "preview", "--host", "127.0.0.1"], { cwd: web, stdio: "ignore", detached: true });
+// Another server on the port would be photographed instead of this build.
+if (await fetch(base).then(() => true, () => false)) throw new Error(`port ${port} is taken; pass --port=N`);
+const preview = spawn("npx", ["vite", "preview", "--host", "127.0.0.1", "--port", port, "--strictPort", "--outDir", dist], { cwd: web, stdio: "ignore", detached: true });
 try {
   for (let i = 0; ; i += 1) {
     if (await fetch(base).then((r) => r.ok, () => false)) break;
