@@ -159,8 +159,15 @@ test.describe("the picture viewer", () => {
     await expect(img).not.toHaveClass(/--zoomed/);
     await press(5);
     await expect(img).toHaveClass(/--zoomed/);
+    // Zoomed about the point first pressed; the origin then follows the mouse exactly.
+    const origin = () => img.evaluate((el) => (el as HTMLElement).style.transformOrigin.split(" ").map((v) => Math.round(parseFloat(v))));
+    expect(await origin()).toEqual([25, 50]);
+    await page.mouse.move(box.x + (box.width * 3) / 4, box.y + box.height / 4);
+    await expect.poll(origin).toEqual([75, 25]);
     await press(0);
     await expect(img).not.toHaveClass(/--zoomed/);
+    // The zoom-out eases back; until it ends the picture still covers the corner.
+    await expect(img).toHaveCSS("transform", "none");
     await page.locator(".picture-viewer").click({ position: { x: 5, y: 5 } });
     await expect(page.getByRole("dialog")).toHaveCount(0);
   });

@@ -10,6 +10,15 @@ export interface PictureViewerProps {
   onClose: () => void;
 }
 
+/**
+ * The picture's box before its zoom transform. The viewer covers the viewport from its
+ * top-left corner, so offsets within it are viewport coordinates; the transformed rect
+ * would make the origin lag behind the pointer while zoomed.
+ */
+function layoutBox(img: HTMLElement) {
+  return { left: img.offsetLeft, top: img.offsetTop, width: img.offsetWidth, height: img.offsetHeight };
+}
+
 interface Press {
   x: number;
   y: number;
@@ -51,14 +60,15 @@ export function PictureViewer({ address, onClose }: PictureViewerProps) {
   const onPointerMove = (event: PointerEvent<HTMLImageElement>) => {
     const dragging = press.current?.pointerId === event.pointerId;
     if (zoom && (event.pointerType === "mouse" || dragging)) {
-      setZoom(originIn(event.currentTarget.getBoundingClientRect(), event.clientX, event.clientY));
+      setZoom(originIn(layoutBox(event.currentTarget), event.clientX, event.clientY));
     }
   };
   const onPointerUp = (event: PointerEvent<HTMLImageElement>) => {
     const start = press.current;
     press.current = null;
     if (!start || start.pointerId !== event.pointerId || !isTap(start, { x: event.clientX, y: event.clientY })) return;
-    setZoom((current) => (current ? null : originIn(event.currentTarget.getBoundingClientRect(), event.clientX, event.clientY)));
+    const box = layoutBox(event.currentTarget);
+    setZoom((current) => (current ? null : originIn(box, start.x, start.y)));
   };
 
   return createPortal(
