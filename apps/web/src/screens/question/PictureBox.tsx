@@ -18,7 +18,8 @@ export function PictureBox({ address, lazy = false }: PictureBoxProps) {
 
 function PictureBoxFor({ address, lazy }: Required<PictureBoxProps>) {
   const { t } = useTexts();
-  const [loaded, setLoaded] = useState(false);
+  // A failed picture counts as loaded, but its broken-image glyph stays hidden: the box shows empty.
+  const [status, setStatus] = useState<"loading" | "loaded" | "failed">("loading");
   const [magnifier, setMagnifier] = useState<Origin | null>(null);
   const [viewerOpen, setViewerOpen] = useState(false);
 
@@ -41,14 +42,14 @@ function PictureBoxFor({ address, lazy }: Required<PictureBoxProps>) {
         }}
       >
         <img
-          className={`picture-box__img${loaded ? " picture-box__img--shown" : ""}`}
+          className={`picture-box__img${status === "loading" ? "" : ` picture-box__img--${status}`}`}
           src={address}
           alt=""
           draggable={false}
           loading={lazy ? "lazy" : "eager"}
           decoding="async"
-          onLoad={() => setLoaded(true)}
-          onError={() => setLoaded(true)}
+          onLoad={() => setStatus("loaded")}
+          onError={() => setStatus("failed")}
           style={
             magnifier
               ? { transform: `scale(${HOVER_ZOOM})`, transformOrigin: `${magnifier.x}% ${magnifier.y}%` }
