@@ -4,7 +4,6 @@ export type AppearanceMode = "light" | "dark" | "system";
 export type Scheme = "light" | "dark";
 
 export const THEME_STORAGE_KEY = "velorin.theme";
-export const APPEARANCE_MODES: readonly AppearanceMode[] = ["light", "dark", "system"];
 
 /** The stored choice: `light` or `dark`; a missing, unreadable or other value is `system`. */
 export function readMode(storage: Pick<Storage, "getItem"> | undefined): AppearanceMode {
