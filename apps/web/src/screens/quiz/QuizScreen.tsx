@@ -89,7 +89,7 @@ export function QuizScreen() {
     finishing.current = true;
     const id = current.view.session.id;
     try {
-      const reply = await apiRequest<SessionView>(`${apiPath("quiz-sessions", id, "finish")}`, { method: "POST" });
+      const reply = await apiRequest<SessionView>(apiPath("quiz-sessions", id, "finish"), { method: "POST" });
       navigate(`/results/${encodeURIComponent(id)}`, { replace: true, state: reply });
     } catch {
       finishing.current = false;
@@ -141,7 +141,7 @@ export function QuizScreen() {
           dispatch({ type: "answer-kept" });
           void finish();
         } else {
-          dispatch({ type: "answer-failed", questionId: q.id, showError: true });
+          dispatch({ type: "answer-failed", questionId: q.id });
         }
       }
     },

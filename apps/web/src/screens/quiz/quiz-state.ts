@@ -44,7 +44,7 @@ export type QuizEvent =
   | { type: "answer-sent"; questionId: number; selectedIndex: number }
   | { type: "answer-revealed"; questionId: number; correctIndex: number; explanation: LocalizedText | null }
   | { type: "answer-kept" }
-  | { type: "answer-failed"; questionId: number; showError: boolean }
+  | { type: "answer-failed"; questionId: number }
   | { type: "bookmark"; questionId: number; on: boolean }
   | { type: "error-line"; text: QuizState["errorLine"] };
 
@@ -86,7 +86,7 @@ export function quizReducer(state: QuizState, event: QuizEvent): QuizState {
       return { ...state, submitting: false };
     case "answer-failed": {
       const { [event.questionId]: _released, ...answers } = state.answers;
-      return { ...state, submitting: false, answers, errorLine: event.showError ? "quiz.answerFailed" : state.errorLine };
+      return { ...state, submitting: false, answers, errorLine: "quiz.answerFailed" };
     }
     case "bookmark":
       return { ...state, bookmarks: { ...state.bookmarks, [event.questionId]: event.on } };

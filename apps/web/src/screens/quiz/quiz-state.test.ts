@@ -1,0 +1,76 @@
+import { describe, expect, it } from "vitest";
+import type { SessionView } from "../../offline/types";
+import { answeredSet, initialQuizState, quizReducer, type QuizEvent, type QuizState } from "./quiz-state";
+
+const text = { "uz-Latn": "x", "uz-Cyrl": "x", ru: "x" };
+const view: SessionView = {
+  session: {
+    id: "s1",
+    mode: "ticket",
+    ticketId: 1,
+    topicId: null,
+    questionIds: [11, 12, 13],
+    answers: [null, null, null],
+    correctCount: 0,
+    wrongCount: 0,
+    passed: null,
+    timeLimitSeconds: null,
+    startedAt: "2026-12-01T10:00:00.000Z",
+    finishedAt: null,
+    revealsAnswers: true,
+  },
+  questions: [11, 12, 13].map((id) => ({
+    id,
+    topicId: 1,
+    body: text,
+    options: [text, text],
+    imageUrl: null,
+    bookmarked: id === 12,
+    questionAudio: null,
+  })),
+};
+
+const run = (...events: QuizEvent[]): QuizState => events.reduce(quizReducer, initialQuizState);
+const loaded: QuizEvent = { type: "loaded", view, at: 5_000 };
+
+describe("quiz state", () => {
+  it("takes the bookmark flags and the arrival time from the reply", () => {
+    const state = run(loaded);
+    expect(state.load).toMatchObject({ kind: "ready", loadedAt: 5_000 });
+    expect(state.bookmarks).toEqual({ 11: false, 12: true, 13: false });
+  });
+
+  it("counts an answer as soon as it is sent and clears the error line", () => {
+    const state = run(loaded, { type: "error-line", text: "common.error" }, { type: "answer-sent", questionId: 11, selectedIndex: 1 });
+    expect(answeredSet(state)).toEqual(new Set([11]));
+    expect(state).toMatchObject({ submitting: true, errorLine: null, answers: { 11: { selectedIndex: 1 } } });
+  });
+
+  it("applies a late verdict to its own question after the learner moved on", () => {
+    const state = run(
+      loaded,
+      { type: "answer-sent", questionId: 11, selectedIndex: 0 },
+      { type: "go", index: 2 },
+      { type: "answer-revealed", questionId: 11, correctIndex: 1, explanation: null },
+    );
+    expect(state.current).toBe(2);
+    expect(state.answers).toEqual({ 11: { selectedIndex: 0, correctIndex: 1, explanation: null } });
+    expect(state.submitting).toBe(false);
+  });
+
+  it("releases a failed answer so that it may be chosen again", () => {
+    const state = run(loaded, { type: "answer-sent", questionId: 12, selectedIndex: 1 }, { type: "answer-failed", questionId: 12 });
+    expect(state.answers).toEqual({});
+    expect(state).toMatchObject({ submitting: false, errorLine: "quiz.answerFailed" });
+  });
+
+  it("drops a verdict whose record a new route has cleared", () => {
+    const state = run(loaded, { type: "answer-sent", questionId: 11, selectedIndex: 0 }, { type: "restart" }, loaded, {
+      type: "answer-revealed",
+      questionId: 11,
+      correctIndex: 0,
+      explanation: null,
+    });
+    expect(state.answers).toEqual({});
+  });
+});
