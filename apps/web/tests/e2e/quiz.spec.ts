@@ -125,6 +125,22 @@ test.describe("a ticket", () => {
   });
 });
 
+test.describe("the picture box", () => {
+  for (const [width, drawingHeight] of [[400, 224], [800, 320]] as const) {
+    test(`at ${width} px a drawing is ${drawingHeight} px high and a photograph 16:9`, async ({ page }) => {
+      await page.setViewportSize({ width, height: 800 });
+      await page.goto("/quiz/ticket/1");
+      await page.locator(".question-strip__cell").nth(2).click();
+      await expect(page.locator(".picture-box")).toHaveClass(/picture-box--drawing/);
+      expect((await page.locator(".picture-box").boundingBox())!.height).toBeCloseTo(drawingHeight, 0);
+      await page.locator(".question-strip__cell").nth(3).click();
+      await expect(page.locator(".picture-box")).toHaveClass(/picture-box--photo/);
+      const photo = (await page.locator(".picture-box").boundingBox())!;
+      expect(photo.width / photo.height).toBeCloseTo(16 / 9, 1);
+    });
+  }
+});
+
 test.describe("the picture viewer", () => {
   test("swallows quiz keys and closes on Escape", async ({ page }) => {
     await page.goto("/quiz/ticket/1");
