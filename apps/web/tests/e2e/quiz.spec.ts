@@ -216,6 +216,16 @@ test.describe("the examination", () => {
     await expect(page.locator(".analysis-topic")).toHaveCount(0);
   });
 
+  test("Enter after answering with the mouse does not answer the next question", async ({ page }) => {
+    await page.goto("/quiz/exam");
+    await options(page).nth(0).click();
+    await expect(progress(page)).toHaveText("2 / 20");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press(" ");
+    await expect(progress(page)).toHaveText("2 / 20");
+    await expect(page.locator(".question-strip__cell--answered")).toHaveCount(1);
+  });
+
   test("the chip turns red at 0:59 and time up finishes the session", async ({ page }) => {
     await page.clock.install();
     await page.goto("/quiz/exam");
@@ -255,6 +265,8 @@ test.describe("results", () => {
     for (let n = 1; n <= 20; n += 1) {
       const right = await correctIndexShown(page, bank);
       await page.keyboard.press(String((n === 1 ? (right + 1) % 4 : right) + 1));
+      // Enter moves on only once the verdict shows; pressed earlier it would be lost.
+      await expect(verdict(page)).toBeVisible();
       await page.keyboard.press("Enter");
     }
     await expect(page.locator(".results-summary__heading")).toHaveText("Test yakunlandi");

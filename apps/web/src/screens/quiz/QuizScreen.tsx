@@ -156,9 +156,9 @@ export function QuizScreen() {
     else goToNextUnanswered(answered);
   }, [finish, goToNextUnanswered]);
 
-  // One key handler on the window for the whole screen.
+  // One key handler on the window for the whole screen, there from the start so that
+  // no key pressed as the first question appears is lost; it reads the latest state.
   useEffect(() => {
-    if (!view) return;
     const onKey = (event: KeyboardEvent) => {
       const { load, current, answers } = stateRef.current;
       if (load.kind !== "ready") return;
@@ -184,7 +184,7 @@ export function QuizScreen() {
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, [view, choose, advance]);
+  }, [choose, advance]);
 
   // The current picture and the next three load in the background, one after another.
   useEffect(() => {
@@ -243,7 +243,9 @@ export function QuizScreen() {
           onSelect={(index) => dispatch({ type: "go", index })}
         />
 
+        {/* A fresh view per question: focus left on a pressed option must not carry over to the next one, where Enter would choose it. */}
         <QuestionView
+          key={question.id}
           question={question}
           selectedIndex={record?.selectedIndex ?? null}
           correctIndex={record?.correctIndex}
