@@ -117,6 +117,12 @@ test.describe("a ticket", () => {
     await expect(page.locator(".results-tile__value")).toHaveText(["20", "0", "0"]);
   });
 
+  test("a topic quiz is named by its topic", async ({ page }) => {
+    await page.goto("/quiz/topic/2");
+    await expect(page.locator(".quiz__title")).toHaveText("Svetofor ishoralari");
+    await expect(progress(page)).toHaveText("1 / 24");
+  });
+
   test("a question with five options shows F1 to F5", async ({ page }) => {
     await page.goto("/quiz/ticket/1");
     for (let n = 1; n < 3; n += 1) await page.locator(".question-strip__cell").nth(n).click();

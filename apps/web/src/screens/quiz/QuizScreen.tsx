@@ -2,7 +2,7 @@ import { CircleAlert, CircleCheck, Bookmark, Inbox } from "lucide-react";
 import { useCallback, useEffect, useMemo, useReducer, useRef } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 import { apiRequest, ApiError } from "../../app/api/request";
-import type { AnswerResult, SessionView, TopicsResponse } from "../../offline/types";
+import type { AnswerResult, LocalizedText, SessionView, TopicsResponse } from "../../offline/types";
 import { apiPath } from "../../lib/api-path";
 import { EmptyState } from "../../lib/empty-state/EmptyState";
 import { haptic } from "../../lib/host";
@@ -26,9 +26,12 @@ const EMPTY_TEXT = {
   bookmarks: { icon: Bookmark, key: "quiz.empty.bookmarks" },
 } as const;
 
-function quizTitle(t: Translate, resolve: (text: QuizState["topicTitle"]) => string, view: SessionView, topicTitle: QuizState["topicTitle"]): string {
-  const { mode, ticketId } = view.session;
-  if (mode === "topic") return topicTitle ? resolve(topicTitle) : t("modes.topics.title");
+function quizTitle(t: Translate, resolve: (text: LocalizedText) => string, view: SessionView, topics: QuizState["topics"]): string {
+  const { mode, ticketId, topicId } = view.session;
+  if (mode === "topic") {
+    const topic = topics?.find((entry) => entry.id === topicId);
+    return topic ? resolve(topic.title) : t("modes.topics.title");
+  }
   if (mode === "ticket") return t("tickets.ticket", { id: ticketId ?? "" });
   return t(`modes.${mode}.title`);
 }
@@ -229,7 +232,7 @@ export function QuizScreen() {
       <div className={`quiz${showActionBar ? " quiz--with-bar" : ""}`}>
         <header className="quiz__header">
           <div className="quiz__heading">
-            <p className="quiz__title">{quizTitle(t, resolve, view, state.topicTitle)}</p>
+            <p className="quiz__title">{quizTitle(t, resolve, view, state.topics)}</p>
             <p className="quiz__progress">{t("quiz.progress", { current: state.current + 1, total: view.questions.length })}</p>
           </div>
           {deadline != null && <CountdownChip deadline={deadline} onTimeUp={finish} />}

@@ -40,6 +40,11 @@ describe("quiz state", () => {
     expect(state.bookmarks).toEqual({ 11: false, 12: true, 13: false });
   });
 
+  it("keeps a topic list that arrives before the session", () => {
+    const topics = [{ id: 1, slug: "tezlik", title: text, questionCount: 3 }];
+    expect(run({ type: "topics", topics }, loaded).topics).toEqual(topics);
+  });
+
   it("counts an answer as soon as it is sent and clears the error line", () => {
     const state = run(loaded, { type: "error-line", text: "common.error" }, { type: "answer-sent", questionId: 11, selectedIndex: 1 });
     expect(answeredSet(state)).toEqual(new Set([11]));

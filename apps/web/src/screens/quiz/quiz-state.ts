@@ -22,7 +22,8 @@ export interface QuizState {
   bookmarks: Readonly<Record<number, boolean>>;
   submitting: boolean;
   errorLine: "quiz.answerFailed" | "common.error" | null;
-  topicTitle: LocalizedText | null;
+  /** Topic mode only: the topic list, which names the quiz; it may arrive before the session. */
+  topics: readonly TopicListItem[] | null;
 }
 
 export const initialQuizState: QuizState = {
@@ -32,7 +33,7 @@ export const initialQuizState: QuizState = {
   bookmarks: {},
   submitting: false,
   errorLine: null,
-  topicTitle: null,
+  topics: null,
 };
 
 export type QuizEvent =
@@ -61,12 +62,8 @@ export function quizReducer(state: QuizState, event: QuizEvent): QuizState {
         current: 0,
         bookmarks: Object.fromEntries(event.view.questions.map((q) => [q.id, q.bookmarked])),
       };
-    case "topics": {
-      if (state.load.kind !== "ready") return state;
-      const topicId = state.load.view.session.topicId;
-      const topic = event.topics.find((t) => t.id === topicId);
-      return topic ? { ...state, topicTitle: topic.title } : state;
-    }
+    case "topics":
+      return { ...state, topics: event.topics };
     case "go":
       return { ...state, current: event.index };
     case "answer-sent":
