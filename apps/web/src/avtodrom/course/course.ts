@@ -1,7 +1,7 @@
 // The static examination ground, built once from its survey data (plan units)
 // into course metres: paved area, slabs, markings, rubber lines, signs, posts,
 // traffic lights and the fixed constants of the ground.
-import { rect, scale, scalePoint, type Point, type PolyArea, type RectArea } from "./geometry.ts";
+import { areaCorners, rect, scale, scalePoint, type Point, type PolyArea, type RectArea } from "./geometry.ts";
 import type { RoutePiece, Way } from "./piece.ts";
 import { grassIslands, pavedOutline } from "./data/paved.ts";
 import { slabOutlines } from "./data/slabs.ts";
@@ -18,15 +18,7 @@ export const sceneBounds = { x0: scale(-123), y0: scale(-92.2), x1: scale(123), 
 const ring = (points: readonly Point[]) => points.map(scalePoint);
 const poly = (p: PlanPoly): PolyArea =>
   p.holes ? { kind: "poly", points: ring(p.points), holes: p.holes.map(ring) } : { kind: "poly", points: ring(p.points) };
-const rectPoly = (r: RectArea): PolyArea => ({
-  kind: "poly",
-  points: [
-    { x: r.x0, y: r.y0 },
-    { x: r.x1, y: r.y0 },
-    { x: r.x1, y: r.y1 },
-    { x: r.x0, y: r.y1 },
-  ],
-});
+const rectPoly = (r: RectArea): PolyArea => ({ kind: "poly", points: areaCorners(r) });
 
 export const pavedArea: PolyArea = { kind: "poly", points: ring(pavedOutline), holes: grassIslands.map(ring) };
 

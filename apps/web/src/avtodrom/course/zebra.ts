@@ -1,6 +1,6 @@
 // The lane line that runs through the pedestrian crossing is not painted over
 // the stripes: it stops at the stripes' west edge and resumes at the stop line.
-import { rect, type Point, type PolyArea } from "./geometry.ts";
+import { areaCorners, rect, type Point, type PolyArea } from "./geometry.ts";
 
 interface Crossing {
   readonly south: number;
@@ -49,15 +49,7 @@ export function cutLaneLineAtZebra(markings: readonly PolyArea[], c: Crossing): 
     const q = line.points[(i + 1) % n]!;
     const points = line.points.map((v, k) => (k === i || k === (i + 1) % n ? { x: c.stripesWest, y: v.y } : v));
     const remainder = rect(c.stopLine.x1, Math.min(p.y, q.y), p.x, Math.max(p.y, q.y));
-    out.splice(m, 1, { ...line, points }, {
-      kind: "poly",
-      points: [
-        { x: remainder.x0, y: remainder.y0 },
-        { x: remainder.x1, y: remainder.y0 },
-        { x: remainder.x1, y: remainder.y1 },
-        { x: remainder.x0, y: remainder.y1 },
-      ],
-    });
+    out.splice(m, 1, { ...line, points }, { kind: "poly", points: areaCorners(remainder) });
     break;
   }
   return out;
