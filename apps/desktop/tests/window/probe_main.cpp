@@ -5,9 +5,15 @@
 //   activate                the application was activated (again)
 //   paint <epoch ms>        first contentful paint of the start page (--paint)
 //   shown <epoch ms>        the window's pixels first show more than one colour (--paint)
-// Arguments: [PATH | --html BASE_URI FILE | --paint]. PATH is opened at the
-// app origin once the start page has loaded; --html loads FILE's markup as a
-// page of BASE_URI (an external page, without a network).
+//   page <text>             the page script of --script posted <text>
+//   load <monotonic ms> <uri>   the page requested <uri> (with --script)
+// Arguments: [PATH | --html BASE_URI FILE | --paint | --script FILE |
+// --store FILE]. PATH is opened at the app origin once the start page has
+// loaded; --html loads FILE's markup as a page of BASE_URI (an external page,
+// without a network). --script injects FILE at document start into every page
+// of the top frame, with window.webkit.messageHandlers.velorinProbe to post
+// lines back; --store serves the page store in FILE instead of the built-in
+// one (a web build packed by velorin-pack, e.g. with a different bank).
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -16,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "page_store/embedded.hpp"
@@ -28,9 +35,13 @@ struct Options {
     std::string path;
     std::string html_base;
     std::string html;
+    std::string script;
+    std::string store_file;
     bool paint = false;
     bool started = false;
 };
+
+constexpr const char* probe_handler = "velorinProbe";
 
 Options options;
 
@@ -102,8 +113,40 @@ void on_map(GtkWidget* window, gpointer) {
     if (options.paint) g_timeout_add(10, look_for_page, window);
 }
 
+void on_probe_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
+    char* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+    report(std::string("page ") + text);
+    g_free(text);
+}
+
+void on_resource_load(WebKitWebView*, WebKitWebResource*, WebKitURIRequest* request, gpointer) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.3f", static_cast<double>(g_get_monotonic_time()) / 1000.0);
+    report(std::string("load ") + stamp + " " + webkit_uri_request_get_uri(request));
+}
+
+// The window is added before its start page is requested, so the script is
+// in place for the very first document.
+void add_page_script(WebKitWebView* view) {
+    auto* content = webkit_web_view_get_user_content_manager(view);
+    auto* script = webkit_user_script_new(options.script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+    webkit_user_content_manager_register_script_message_handler(content, probe_handler);
+    g_signal_connect(content, (std::string("script-message-received::") + probe_handler).c_str(),
+                     G_CALLBACK(on_probe_message), nullptr);
+    g_signal_connect(view, "resource-load-started", G_CALLBACK(on_resource_load), nullptr);
+}
+
+std::string read_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void on_window_added(GtkApplication*, GtkWindow* window, gpointer) {
     auto* view = WEBKIT_WEB_VIEW(gtk_bin_get_child(GTK_BIN(window)));
+    if (!options.script.empty()) add_page_script(view);
     g_signal_connect(view, "notify::title", G_CALLBACK(on_title), nullptr);
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
     g_signal_connect(window, "map", G_CALLBACK(on_map), nullptr);
@@ -120,13 +163,22 @@ int main(int argc, char** argv) {
             options.paint = true;
         } else if (argument == "--html" && i + 2 < argc) {
             options.html_base = argv[++i];
-            std::ifstream in(argv[++i]);
-            options.html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            options.html = read_file(argv[++i]);
+        } else if (argument == "--script" && i + 1 < argc) {
+            options.script = read_file(argv[++i]);
+        } else if (argument == "--store" && i + 1 < argc) {
+            options.store_file = argv[++i];
         } else {
             options.path = argument;
         }
     }
-    return velorin::shell::run(velorin::page_store::embedded_store(), [](velorin::platform::Engine& engine) {
+    // A store file lives as long as the process; the embedded store does too.
+    static const std::string store_bytes = options.store_file.empty() ? std::string() : read_file(options.store_file.c_str());
+    std::span<const std::uint8_t> store = velorin::page_store::embedded_store();
+    if (!options.store_file.empty()) {
+        store = {reinterpret_cast<const std::uint8_t*>(store_bytes.data()), store_bytes.size()};
+    }
+    return velorin::shell::run(store, [](velorin::platform::Engine& engine) {
         auto* application = static_cast<GtkApplication*>(engine.native_application());
         g_signal_connect(application, "window-added", G_CALLBACK(on_window_added), nullptr);
         g_signal_connect(application, "activate", G_CALLBACK(on_activate), nullptr);
