@@ -17,6 +17,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM HUP
 fail() { echo "desktop-page: $*" >&2; exit 1; }
 [ -x "$probe" ] || fail "no probe build at $probe (make build)"
 
@@ -30,16 +31,19 @@ Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$scratch/display" >/de
 xvfb=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$scratch/display") HOME=$scratch
+# One cache folder for every run, as on a learner's machine: font and shader
+# caches built by the first run serve the later ones. The web view's local
+# storage lives under the data folder, which each group of runs has to itself.
+export DISPLAY=:$(cat "$scratch/display") HOME=$scratch XDG_CACHE_HOME=$scratch/cache
 
 # probe PROFILE SECONDS UNTIL [ARGUMENTS...]: runs the probe with the page
-# script and a profile folder of its own until a line matches UNTIL (or the
-# page reports an error, or SECONDS pass), then ends it. Events land in
+# script and the data folder PROFILE until a line matches UNTIL (or the page
+# reports an error, or SECONDS pass), then ends it. Events land in
 # $scratch/events.
 probe() {
   local profile=$1 seconds=$2 until=$3
   shift 3
-  XDG_DATA_HOME=$scratch/$profile/data XDG_CACHE_HOME=$scratch/$profile/cache \
+  XDG_DATA_HOME=$scratch/$profile \
     "$probe" --script "$script" "$@" >"$scratch/events" 2>"$scratch/stderr" &
   app=$!
   local ticks=$((seconds * 20))
@@ -90,7 +94,9 @@ echo "bench desktop-first-request-full-bank-parse: $(median "${parses[@]}") ms"
 
 # Answer to verdict: 20 answers on ticket 1 of the starter bank, each timed
 # from the click to the frame that paints the verdict (and to the verdict
-# entering the document).
+# entering the document). A first pass over the ticket fills the caches the
+# quiz screen's drawing needs and is not counted.
+probe quiz-warm-up 120 '^page done' /quiz/ticket/1
 probe quiz 120 '^page done' /quiz/ticket/1
 painted=($(awk '$1 == "page" && $2 == "verdict" {print $3}' "$scratch/events"))
 documented=($(awk '$1 == "page" && $2 == "verdict" {print $4}' "$scratch/events"))
@@ -98,3 +104,5 @@ documented=($(awk '$1 == "page" && $2 == "verdict" {print $4}' "$scratch/events"
 echo "bench desktop-verdict-median: $(median "${painted[@]}") ms"
 echo "bench desktop-verdict-p95: $(quantile 0.95 "${painted[@]}") ms"
 echo "bench desktop-verdict-in-document-median: $(median "${documented[@]}") ms"
+# The run's first answer also pays for the first verdict drawn at all.
+echo "bench desktop-verdict-first-answer: ${painted[0]} ms"
