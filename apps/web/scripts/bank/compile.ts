@@ -161,6 +161,25 @@ const SIGN_HINTS = {
 
 type FileDrafts = { ticket: number | null; drafts: Draft[]; readable: boolean };
 
+/** Reads each entry of a file's question list; an entry that is not a record makes the file unreadable. */
+function readQuestionList(
+  list: unknown[],
+  report: (entry: string | null, m: string) => void,
+  read: (raw: Fields, index: number, entry: string, say: Say) => Draft,
+): { drafts: Draft[]; readable: boolean } {
+  const drafts: Draft[] = [];
+  let readable = true;
+  list.forEach((raw, index) => {
+    const entry = entryName(raw, index);
+    const say = (m: string) => report(entry, m);
+    if (!isRecord(raw)) {
+      readable = false;
+      say("must be a question record");
+    } else drafts.push(read(raw, index, entry, say));
+  });
+  return { drafts, readable };
+}
+
 function readTicketFile(file: SourceText, report: (entry: string | null, m: string) => void): FileDrafts {
   const doc = parseYaml(file, (m) => report(null, m));
   if (doc === undefined) return { ticket: null, drafts: [], readable: false };
@@ -180,15 +199,7 @@ function readTicketFile(file: SourceText, report: (entry: string | null, m: stri
     fileSays(`questions: ${doc.questions === undefined ? "missing" : "must be a non-empty list"}`);
     return { ticket, drafts: [], readable: Array.isArray(doc.questions) };
   }
-  const drafts: Draft[] = [];
-  let readable = true;
-  doc.questions.forEach((raw: unknown, index: number) => {
-    const entry = entryName(raw, index);
-    const say = (m: string) => report(entry, m);
-    if (!isRecord(raw)) {
-      readable = false;
-      return say("must be a question record");
-    }
+  const { drafts, readable } = readQuestionList(doc.questions, report, (raw, index, entry, say) => {
     checkFields(raw, TICKET_FIELDS, say, { position: "a question's position is its place in the list", tags: "tags are set by the builder" });
     const id = readId(raw, say);
     const topic = typeof raw.topic === "string" ? raw.topic : null;
@@ -208,7 +219,7 @@ function readTicketFile(file: SourceText, report: (entry: string | null, m: stri
     const ok = id !== null && ticket !== null && topic !== null && body !== null && options !== null && explanationOk;
     const pictureOk = raw.picture === undefined || picture !== null;
     const position = index + 1;
-    drafts.push({
+    return {
       file: file.path,
       entry,
       id,
@@ -231,7 +242,7 @@ function readTicketFile(file: SourceText, report: (entry: string | null, m: stri
               tags: [],
             }
           : null,
-    });
+    };
   });
   return { ticket, drafts, readable };
 }
@@ -244,15 +255,7 @@ function readSignFile(file: SourceText, report: (entry: string | null, m: string
     return { ticket: null, drafts: [], readable: false };
   }
   checkFields(doc, ["questions"], (m) => report(null, m));
-  const drafts: Draft[] = [];
-  let readable = true;
-  doc.questions.forEach((raw: unknown, index: number) => {
-    const entry = entryName(raw, index);
-    const say = (m: string) => report(entry, m);
-    if (!isRecord(raw)) {
-      readable = false;
-      return say("must be a question record");
-    }
+  const { drafts, readable } = readQuestionList(doc.questions, report, (raw, _index, entry, say) => {
     checkFields(raw, SIGN_FIELDS, say, SIGN_HINTS);
     const id = readId(raw, say);
     let sign: string | null = null;
@@ -266,7 +269,7 @@ function readSignFile(file: SourceText, report: (entry: string | null, m: string
     const options = readOptions(raw, { min: SIGN_OPTIONS, max: SIGN_OPTIONS, rule: `sign questions have ${SIGN_OPTIONS}` }, say);
     const explanation = readLocalized(raw.explanation, "explanation", say);
     const ok = id !== null && sign !== null && body !== null && options !== null && explanation !== null;
-    drafts.push({
+    return {
       file: file.path,
       entry,
       id,
@@ -289,7 +292,7 @@ function readSignFile(file: SourceText, report: (entry: string | null, m: string
             tags: [SIGN_TAG],
           }
         : null,
-    });
+    };
   });
   return { ticket: null, drafts, readable };
 }
