@@ -24,6 +24,7 @@ import "./quiz-screen.css";
 const EMPTY_TEXT = {
   mistakes: { icon: CircleCheck, key: "quiz.empty.mistakes" },
   bookmarks: { icon: Bookmark, key: "quiz.empty.bookmarks" },
+  other: { icon: Inbox, key: "quiz.empty.default" },
 } as const;
 
 function quizTitle(t: Translate, resolve: (text: LocalizedText) => string, view: SessionView, topics: QuizState["topics"]): string {
@@ -104,11 +105,7 @@ export function QuizScreen() {
     (answered: Set<number>) => {
       const { load, current } = stateRef.current;
       if (load.kind !== "ready") return;
-      const next = nextUnanswered(
-        load.view.questions.map((q) => q.id),
-        answered,
-        current,
-      );
+      const next = nextUnanswered(load.view.questions.map((q) => q.id), answered, current);
       if (next === null) void finish();
       else dispatch({ type: "go", index: next });
     },
@@ -151,13 +148,8 @@ export function QuizScreen() {
     [finish, goToNextUnanswered],
   );
 
-  const advance = useCallback(() => {
-    const current = stateRef.current;
-    const total = current.load.kind === "ready" ? current.load.view.questions.length : 0;
-    const answered = answeredSet(current);
-    if (answered.size >= total) void finish();
-    else goToNextUnanswered(answered);
-  }, [finish, goToNextUnanswered]);
+  // Finishes once every question is answered, since there is no next one then.
+  const advance = useCallback(() => goToNextUnanswered(answeredSet(stateRef.current)), [goToNextUnanswered]);
 
   // One key handler on the window for the whole screen, there from the start so that
   // no key pressed as the first question appears is lost; it reads the latest state.
@@ -208,17 +200,13 @@ export function QuizScreen() {
   }, []);
 
   if (state.load.kind !== "ready" || !view || !question) {
+    const empty = request?.mode === "mistakes" || request?.mode === "bookmarks" ? EMPTY_TEXT[request.mode] : EMPTY_TEXT.other;
     return (
       <PageFrame wide>
         {state.load.kind === "loading" && <Spinner />}
         {state.load.kind === "not-found" && <QuizProblem icon={CircleAlert} text={t("quiz.notFound")} />}
         {state.load.kind === "error" && <QuizProblem icon={CircleAlert} text={t("common.error")} />}
-        {state.load.kind === "empty" && (
-          <QuizProblem
-            icon={request?.mode === "mistakes" || request?.mode === "bookmarks" ? EMPTY_TEXT[request.mode].icon : Inbox}
-            text={t(request?.mode === "mistakes" || request?.mode === "bookmarks" ? EMPTY_TEXT[request.mode].key : "quiz.empty.default")}
-          />
-        )}
+        {state.load.kind === "empty" && <QuizProblem icon={empty.icon} text={t(empty.key)} />}
       </PageFrame>
     );
   }

@@ -24,29 +24,25 @@ function handedOver(state: unknown, sessionId: string): SessionView | null {
   return view?.session?.id === sessionId && Array.isArray(view.questions) ? (view as SessionView) : null;
 }
 
+/** What the screen shows before any request: an error for a malformed id, the handed-over session, or a spinner. */
+function loadWithoutRequest(sessionId: string, state: unknown): Load {
+  if (!SESSION_ID.test(sessionId)) return { kind: "error" };
+  const view = handedOver(state, sessionId);
+  return view ? { kind: "ready", view } : { kind: "loading" };
+}
+
 /** Pass or fail, the counts, the analysis by topic and every question again. */
 export function ResultsScreen() {
   const { sessionId = "" } = useParams();
   const location = useLocation();
   const navigate = useNavigate();
-  const [load, setLoad] = useState<Load>(() => {
-    if (!SESSION_ID.test(sessionId)) return { kind: "error" };
-    const view = handedOver(location.state, sessionId);
-    return view ? { kind: "ready", view } : { kind: "loading" };
-  });
+  const [load, setLoad] = useState<Load>(() => loadWithoutRequest(sessionId, location.state));
 
   useEffect(() => {
-    if (!SESSION_ID.test(sessionId)) {
-      setLoad({ kind: "error" });
-      return;
-    }
-    const view = handedOver(location.state, sessionId);
-    if (view) {
-      setLoad({ kind: "ready", view });
-      return;
-    }
+    const known = loadWithoutRequest(sessionId, location.state);
+    setLoad(known);
+    if (known.kind !== "loading") return;
     let current = true;
-    setLoad({ kind: "loading" });
     apiRequest<SessionView>(apiPath("quiz-sessions", sessionId)).then(
       (reply) => current && setLoad({ kind: "ready", view: reply }),
       () => current && setLoad({ kind: "error" }),
