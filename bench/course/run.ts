@@ -6,6 +6,7 @@ import { pathToFileURL } from "node:url";
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { join } from "node:path";
+import { chromiumPath } from "../../apps/web/scripts/chromium.ts";
 import type { Figures } from "./measure.ts";
 import type * as Course from "./modules.ts";
 
@@ -63,9 +64,9 @@ async function inChromium(executablePath: string): Promise<void> {
   }
 }
 
-function chromiumPath(): string {
+function chromiumOrNone(): string {
   try {
-    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+    return chromiumPath();
   } catch {
     return "";
   }
@@ -73,7 +74,7 @@ function chromiumPath(): string {
 
 async function main(): Promise<void> {
   await inNode();
-  const path = chromiumPath();
+  const path = chromiumOrNone();
   if (path) await inChromium(path);
 }
 

@@ -2,18 +2,18 @@
 // fetch and parse of the full-scale bank) and every later request over a full
 // store, in Node and in Chromium on a page built like the app. Prints
 // "bench <name>: <value> <unit>" lines.
-import { execSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
-import { createServer, type Server } from "node:http";
-import { extname, join } from "node:path";
+import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "@playwright/test";
 import { build } from "vite";
+import { chromiumPath } from "../scripts/chromium";
 import { syntheticBank } from "../scripts/synthetic-bank";
 import { OFFLINE_MESSAGE } from "../src/app/api/offlineApi";
 import { STORE_KEY } from "../src/offline/store";
 import { fullStoreRecord } from "./full-store";
 import { laterRequests, percentile, type Timings } from "./later-requests";
+import { serveFolder } from "./static-server";
 import type { PageBench } from "./page/main";
 
 const web = fileURLToPath(new URL("..", import.meta.url));
@@ -66,28 +66,13 @@ if (statSync(join(appDist, "index.html"), { throwIfNoEntry: false })) {
 const bank = syntheticBank();
 const bankJson = Buffer.from(JSON.stringify(bank));
 print("offline-api-bank-size", bankJson.length, "bytes");
-const types: Record<string, string> = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json" };
-
-const server: Server = createServer((req, res) => {
-  const path = new URL(req.url ?? "/", "http://localhost").pathname;
-  // Cross-origin isolation gives the page a fine-grained clock.
-  const headers = { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp", "Cache-Control": "no-store" };
-  if (path === "/offline/bank.json") {
-    res.writeHead(200, { ...headers, "Content-Type": types[".json"], "Content-Length": bankJson.length });
-    res.end(bankJson);
-    return;
-  }
-  const file = join(pageDir, path === "/" ? "index.html" : path);
-  if (!file.startsWith(pageDir) || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
-    res.writeHead(404, headers).end();
-    return;
-  }
-  res.writeHead(200, { ...headers, "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-  res.end(readFileSync(file));
+// Cross-origin isolation gives the page a fine-grained clock.
+const server = await serveFolder(pageDir, {
+  headers: { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" },
+  files: { "/offline/bank.json": bankJson },
+  missing: "not-found",
 });
-await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-const address = server.address();
-const base = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+const base = server.base;
 
 const fullJson = JSON.stringify(fullStoreRecord(bank, Date.now()));
 
@@ -116,7 +101,7 @@ const fullJson = JSON.stringify(fullStoreRecord(bank, Date.now()));
 // ---- Chromium: the built page ----
 
 const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? execSync("command -v chromium || command -v chromium-browser").toString().trim(),
+  executablePath: chromiumPath(),
   args: ["--disable-background-networking", "--disable-component-update", "--no-first-run"],
 });
 try {

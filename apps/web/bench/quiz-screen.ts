@@ -1,33 +1,13 @@
 // Quiz screen in Chromium on the built page: click to painted verdict, and
 // moving on to the next question with its picture already there.
 import { chromium } from "@playwright/test";
-import { execSync } from "node:child_process";
-import { readFileSync, statSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { chromiumPath } from "../scripts/chromium";
+import { serveFolder } from "./static-server";
 
 const dist = fileURLToPath(new URL("../dist/", import.meta.url));
-const types: Record<string, string> = {
-  ".html": "text/html",
-  ".js": "text/javascript",
-  ".css": "text/css",
-  ".json": "application/json",
-  ".svg": "image/svg+xml",
-  ".webp": "image/webp",
-  ".png": "image/png",
-};
-
 // The page store's rule: a missing file answers the start page.
-const server = createServer((req, res) => {
-  const path = new URL(req.url ?? "/", "http://localhost").pathname;
-  let file = join(dist, path);
-  if (!file.startsWith(dist) || !statSync(file, { throwIfNoEntry: false })?.isFile()) file = join(dist, "index.html");
-  res.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-store" });
-  res.end(readFileSync(file));
-});
-await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-const port = (server.address() as { port: number }).port;
+const server = await serveFolder(dist, { missing: "start-page" });
 
 const quantile = (values: number[], q: number) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -36,7 +16,7 @@ const quantile = (values: number[], q: number) => {
 const print = (name: string, value: number, unit: string) => console.log(`bench ${name}: ${value.toFixed(2)} ${unit}`);
 
 const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),
+  executablePath: chromiumPath(),
   args: ["--disable-background-networking", "--disable-component-update", "--no-first-run"],
 });
 const verdicts: number[] = [];
@@ -47,7 +27,7 @@ try {
   // tsx names arrow functions through a helper that the page does not have.
   await page.addInitScript("window.__name = (f) => f");
   for (const ticket of [1, 2, 3, 4, 5]) {
-    await page.goto(`http://127.0.0.1:${port}/quiz/ticket/${ticket}`);
+    await page.goto(`${server.base}/quiz/ticket/${ticket}`);
     await page.waitForSelector(".quiz .question-view");
     for (let n = 0; n < 20; n += 1) {
       const [documented, painted] = await page.evaluate(

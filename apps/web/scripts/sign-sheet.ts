@@ -1,11 +1,11 @@
 // Developer tool: renders every sign drawing onto contact sheets (PNG) for
 // looking them over. Usage: npx tsx scripts/sign-sheet.ts [size px] [id prefix | id=label …]
 // Output: .cache/sign-sheet/sheet-N.png and index.html.
-import { execSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { signIds, signPicture } from "../src/avtodrom/signs/index.ts";
+import { chromiumPath } from "./chromium.ts";
 
 const out = fileURLToPath(new URL("../.cache/sign-sheet/", import.meta.url));
 const [sizeArg, ...prefixes] = process.argv.slice(2);
@@ -28,7 +28,7 @@ figcaption{margin-top:4px}</style>${cells}`;
 mkdirSync(out, { recursive: true });
 writeFileSync(`${out}index.html`, page(variants.map(([id, t]) => cell(id, t)).join("")));
 
-const browser = await chromium.launch({ executablePath: execSync("command -v chromium").toString().trim() });
+const browser = await chromium.launch({ executablePath: chromiumPath() });
 const tab = await browser.newPage({ deviceScaleFactor: 1 });
 for (let i = 0; i * perSheet < variants.length; i++) {
   await tab.setContent(page(variants.slice(i * perSheet, (i + 1) * perSheet).map(([id, t]) => cell(id, t)).join("")));

@@ -1,8 +1,8 @@
 import { defineConfig } from "@playwright/test";
-import { execSync } from "node:child_process";
+import { chromiumPath } from "../../scripts/chromium";
 
 // Debian's Chromium, found on PATH (or CHROMIUM), drives the built page.
-const chromium = process.env.CHROMIUM ?? execSync("command -v chromium || command -v chromium-browser").toString().trim();
+const chromium = chromiumPath();
 
 export default defineConfig({
   testDir: ".",

@@ -4,9 +4,10 @@
 //   npx tsx tests/e2e/screenshots.ts [--test-bank] [--only=home,tickets] [--dist=DIR --port=N]
 // Pictures land in test-results/screens/ (ignored by git).
 import { chromium, type Page } from "@playwright/test";
-import { spawn, execSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { existsSync, mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
+import { chromiumPath } from "../../scripts/chromium";
 import { finishedTicket, seedStore, serveTestBank } from "./fixtures";
 
 const web = fileURLToPath(new URL("../../", import.meta.url));
@@ -55,7 +56,7 @@ try {
   }
   mkdirSync(out, { recursive: true });
   const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? execSync("command -v chromium || command -v chromium-browser").toString().trim(),
+    executablePath: chromiumPath(),
   });
   for (const screen of screens.filter((s) => !only || only.includes(s.name))) {
     for (const scheme of ["light", "dark"] as const) {
