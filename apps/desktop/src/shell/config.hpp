@@ -42,7 +42,7 @@ struct Config {
 
 inline constexpr Config config{
     .product = "Velorin",
-    .version = "0.3.93",
+    .version = VELORIN_VERSION,
     .identifier = "uz.velorin.desktop",
     .window = {.label = "main", .title = "Velorin", .width = 1200, .height = 800, .min_width = 400, .min_height = 600},
     .origin = {.scheme = "velorin",
