@@ -162,6 +162,9 @@ const lorryWay = (way: "straight" | "right" | "left") => {
   return panelSign(760, 560, place(P.truckSide(W), 250, 290, 330) + pointer);
 };
 
+/** The parking sign's P with the kind of parking beside it (paid, multi-storey, underground). */
+const parking = (kind: string) => blue(label("P", 180, 440, 400, W) + place(kind, 440, M, 230));
+
 export const informationSigns: Catalogue = {
   "5.1": () => blue(motorway, INK.green),
   "5.2": () => ended(motorway, INK.green),
@@ -190,6 +193,9 @@ export const informationSigns: Catalogue = {
   "5.13": () => blue(place(P.tram(W), M, M + 10, 400)),
   "5.14": () => blue(label("TAXI", M, 360, 190, W, { squeeze: 0.9 })),
   "5.15": () => blue(label("P", M, 480, 500, W)),
+  "5.15.1": () => parking(P.coins(W)),
+  "5.15.2": () => parking(P.parkingDeck(W)),
+  "5.15.3": () => parking(P.parkingUnderground(W)),
   "5.16.1": () => crossing(false),
   "5.16.2": () => crossing(true),
   "5.17.1": () => stairs(false, false),

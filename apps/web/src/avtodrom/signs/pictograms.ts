@@ -1,7 +1,7 @@
 // Pictograms of the sign catalogue, each drawn in a 100 × 100 box in one
 // colour (`place` in svg.ts puts them on a sign). Vehicles face left, as on
 // the catalogue's signs; callers mirror them where the sign does.
-import { circle, g, line, path, poly, type Ink, type Pt } from "./svg.ts";
+import { circle, g, line, path, poly, rect, type Ink, type Pt } from "./svg.ts";
 
 const strokes = (c: Ink, width: number) => ({
   fill: "none",
@@ -460,4 +460,37 @@ export const camera = (c: Ink) =>
     "M8 34 Q8 28 14 28 L30 28 L36 18 L64 18 L70 28 L86 28 Q92 28 92 34 L92 78 Q92 84 86 84 L14 84 Q8 84 8 78 Z " +
       "M50 38 A18 18 0 1 0 50.01 38 Z M50 46 A10 10 0 1 1 49.99 46 Z M76 36 L86 36 L86 42 L76 42 Z",
     solid(c),
+  );
+
+/** A banknote over a stack of coins: paid parking. */
+export const coins = (c: Ink) =>
+  [64, 77, 90].map((y) => rect(14, y, 72, 9, { rx: 4.5, fill: c })).join("") +
+  path("M4 8 L96 8 L96 54 L4 54 Z M12 16 L12 46 L88 46 L88 16 Z", solid(c)) +
+  circle(50, 31, 10, { fill: c }) +
+  circle(24, 31, 4, { fill: c }) +
+  circle(76, 31, 4, { fill: c });
+
+/** A parking deck: three floors with a car on each, on pillars above the ground. */
+export const parkingDeck = (c: Ink) =>
+  [4, 35, 66].map((y) => rect(0, y, 100, 6, { fill: c })).join("") +
+  rect(0, 4, 6, 92, { fill: c }) +
+  rect(94, 4, 6, 92, { fill: c }) +
+  rect(0, 94, 100, 6, { fill: c }) +
+  [35, 66, 94].map((floor) => g({ transform: `translate(25 ${floor - 37}) scale(0.5)` }, carSide(c))).join("");
+
+/** The ground with a ramp leading down under it: underground parking. */
+export const parkingUnderground = (c: Ink) =>
+  rect(0, 26, 100, 8, { fill: c }) +
+  path("M8 42 L8 96 L92 96 L92 42 L84 42 L84 88 L16 88 L16 42 Z", { fill: c }) +
+  poly(
+    [
+      [43, 4],
+      [57, 4],
+      [57, 52],
+      [70, 52],
+      [50, 78],
+      [30, 52],
+      [43, 52],
+    ],
+    { fill: c },
   );
