@@ -215,7 +215,7 @@ export const informationSigns: Catalogue = {
   "5.30.2": () => lorryWay("right"),
   "5.30.3": () => lorryWay("left"),
   "5.33": () => boardSign("STOP"),
-  "5.35": () => blue(place(P.homeZone(W), M, M, 440)),
-  "5.36": () => ended(place(P.homeZone(W), M, M, 440)),
+  "5.38": () => blue(place(P.homeZone(W), M, M, 440)),
+  "5.39": () => ended(place(P.homeZone(W), M, M, 440)),
   "5.41": () => blue(place(P.camera(W), M, M, 400)),
 };
