@@ -80,6 +80,8 @@ describe("toCyrillic", () => {
     ["retsepti", "рецепти"],
     ["puls", "пульс"],
     ["pulsni", "пульсни"],
+    ["tunnel", "туннель"],
+    ["tunnelda", "туннелда"],
     // capitals
     ["Shahar", "Шаҳар"],
     ["SHAHAR", "ШАҲАР"],

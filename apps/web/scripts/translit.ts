@@ -77,6 +77,7 @@ const LEXICON: ReadonlyArray<readonly [string, string]> = (
     ["stajor", "стажёр"],
     ["stansiya", "станция"],
     ["tonnel", "тоннель"],
+    ["tunnel", "туннель"],
     ["yanvar", "январь"],
   ] as const
 )
