@@ -74,7 +74,8 @@ test.describe("course page", () => {
     await waitForDrive(page);
     await page.keyboard.press("r");
     await page.keyboard.down("ArrowUp");
-    await expect(page.locator(".hud-speed__value")).not.toHaveText("0", { timeout: 10_000 });
+    // Well above the gear box's 0.3 m/s (about 1 km/h), so the refusal does not hang on when the key lands.
+    await expect(page.locator(".hud-speed__value")).toHaveText(/^([3-9]|[1-9]\d)$/, { timeout: 15_000 });
     await page.keyboard.press("1");
     const line = page.locator(".hud-instruction");
     await expect(line).toHaveText("Uzatmani almashtirishdan oldin to'xtang");
